@@ -1,0 +1,32 @@
+# Source lists are gathered per folder so that adding a file needs no edit here.
+function(lirafon_glob_sources out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      "${CMAKE_SOURCE_DIR}/${dir}/*.cpp" "${CMAKE_SOURCE_DIR}/${dir}/*.h")
+    list(APPEND files ${found})
+  endforeach()
+  # A library whose folders hold no code yet still needs one translation unit.
+  if(NOT files)
+    set(placeholder "${CMAKE_BINARY_DIR}/generated/${out}_empty.cpp")
+    file(WRITE "${placeholder}" "// no sources yet\n")
+    set(files "${placeholder}")
+  endif()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# QML files of a folder tree; a file that starts with "pragma Singleton" is registered as one.
+function(lirafon_glob_qml out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.qml")
+    list(APPEND files ${found})
+  endforeach()
+  foreach(f IN LISTS files)
+    file(STRINGS "${f}" singleton REGEX "^pragma Singleton")
+    if(singleton)
+      set_source_files_properties("${f}" PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+    endif()
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
