@@ -1,6 +1,6 @@
 #include "core/errors/app_failure.h"
 
-#include "core/utils/stored_values.h"
+#include "core/utils/enum_names.h"
 
 namespace lirafon {
 
@@ -141,7 +141,7 @@ AppFailure AppFailure::startup(std::exception_ptr cause)
 
 QString AppFailure::toString() const
 {
-    return u"AppFailure("_qs + StoredValues::enumName(m_kind) + u": "_qs + m_title + u')';
+    return u"AppFailure("_qs + enumName(m_kind) + u": "_qs + m_title + u')';
 }
 
 } // namespace lirafon

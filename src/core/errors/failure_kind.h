@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include "core/utils/enum_names.h"
 
 namespace lirafon {
-Q_NAMESPACE
 
 // The kinds of the one user-facing failure. No kind is stored, so the order carries nothing.
 enum class FailureKind {
@@ -29,6 +28,17 @@ enum class FailureKind {
     unreadable,
     unsupportedFormat,
 };
-Q_ENUM_NS(FailureKind)
+
+template <>
+struct EnumNames<FailureKind>
+{
+    static constexpr std::u16string_view values[] = {
+        u"cancelled",       u"corrupted",        u"documentMissing",   u"emptyDocument", u"fileGone",
+        u"folderUnavailable", u"imageOnlyPdf",   u"legacyWord",        u"microphoneDenied", u"noTextOnPage",
+        u"ocrFailed",       u"ocrUnavailable",   u"recordingFailed",   u"recordingMissing", u"speechFailed",
+        u"speechUnavailable", u"storageFull",    u"tooLarge",          u"unknown",       u"unreadable",
+        u"unsupportedFormat",
+    };
+};
 
 } // namespace lirafon

@@ -1,7 +1,5 @@
 #include "core/errors/app_failure.h"
-#include "core/utils/stored_values.h"
-
-#include <QMetaEnum>
+#include <QSet>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -9,17 +7,17 @@ using namespace lirafon;
 
 TEST(AppFailure, EveryKindHasItsCatalogueRetryFlag)
 {
-    const QMetaEnum meta = QMetaEnum::fromType<FailureKind>();
-    ASSERT_EQ(meta.keyCount(), 21);
+    ASSERT_EQ(enumCount<FailureKind>(), 21u);
     const QSet<QString> retryable = {u"microphoneDenied"_qs, u"noTextOnPage"_qs,     u"ocrFailed"_qs,
                                      u"recordingFailed"_qs,  u"speechFailed"_qs,     u"speechUnavailable"_qs,
                                      u"storageFull"_qs,      u"unknown"_qs,          u"unreadable"_qs};
-    for (int i = 0; i < meta.keyCount(); ++i) {
-        const auto kind = static_cast<FailureKind>(meta.value(i));
+    for (std::size_t i = 0; i < enumCount<FailureKind>(); ++i) {
+        const auto kind = static_cast<FailureKind>(i);
         const AppFailure failure = AppFailure::of(kind);
-        EXPECT_EQ(failure.retryable(), retryable.contains(QString::fromLatin1(meta.key(i)))) << meta.key(i);
-        EXPECT_FALSE(failure.title().isEmpty()) << meta.key(i);
-        EXPECT_EQ(failure.detail().has_value(), kind != FailureKind::cancelled) << meta.key(i);
+        const std::string name = enumName(kind).toStdString();
+        EXPECT_EQ(failure.retryable(), retryable.contains(enumName(kind))) << name;
+        EXPECT_FALSE(failure.title().isEmpty()) << name;
+        EXPECT_EQ(failure.detail().has_value(), kind != FailureKind::cancelled) << name;
     }
 }
 

@@ -39,7 +39,7 @@ TEST(WhiteSpace, RegexClassIsTheEcmaScriptSet)
     EXPECT_TRUE(other.match(u" é "_qs).hasMatch());
 }
 
-TEST(StoredValues, FlagsTimesAndEnumerations)
+TEST(StoredValues, FlagsTimesAndEnumerationNames)
 {
     EXPECT_TRUE(StoredValues::fromFlag(1));
     EXPECT_FALSE(StoredValues::fromFlag(2));
@@ -51,11 +51,11 @@ TEST(StoredValues, FlagsTimesAndEnumerations)
     EXPECT_EQ(StoredValues::fromMillis(qint64(86'400'000)).toMSecsSinceEpoch(), 86'400'000);
     EXPECT_EQ(StoredValues::fromMillis(qint64(0)).timeSpec(), Qt::LocalTime);
 
-    EXPECT_EQ(StoredValues::enumFromName(u"tooLarge", FailureKind::unknown), FailureKind::tooLarge);
-    EXPECT_EQ(StoredValues::enumFromName(u"TooLarge", FailureKind::unknown), FailureKind::unknown);
-    EXPECT_EQ(StoredValues::enumFromName(u"FailureKind::tooLarge", FailureKind::unknown), FailureKind::unknown);
-    EXPECT_EQ(StoredValues::enumFromName(std::optional<QString>(), FailureKind::corrupted), FailureKind::corrupted);
-    EXPECT_EQ(StoredValues::enumName(FailureKind::ocrFailed), u"ocrFailed"_qs);
+    EXPECT_EQ(enumFromName(u"tooLarge", FailureKind::unknown), FailureKind::tooLarge);
+    EXPECT_EQ(enumFromName(u"TooLarge", FailureKind::unknown), FailureKind::unknown);
+    EXPECT_EQ(enumFromName(u"FailureKind::tooLarge", FailureKind::unknown), FailureKind::unknown);
+    EXPECT_EQ(enumFromName(std::optional<QString>(), FailureKind::corrupted), FailureKind::corrupted);
+    EXPECT_EQ(enumName(FailureKind::ocrFailed), u"ocrFailed"_qs);
 }
 
 TEST(RowIds, HaveTheTimeRandomFormAndAreChecked)
