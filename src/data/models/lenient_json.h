@@ -20,6 +20,14 @@ QString write(const Fields& fields);
 // The object the text holds, or none when the text is not JSON or not an object.
 std::optional<QJsonObject> parseObject(const QString& text);
 
+// The settings read from the text's object; defaults when there is none.
+template <typename Settings>
+Settings decode(const QString& text)
+{
+    const std::optional<QJsonObject> object = parseObject(text);
+    return object ? Settings::fromJson(*object) : Settings{};
+}
+
 // Readers that never fail: an absent key or a value of the wrong JSON type gives the fallback.
 double number(const QJsonObject& object, QLatin1StringView key, double fallback, double min, double max);
 bool flag(const QJsonObject& object, QLatin1StringView key, bool fallback);

@@ -76,8 +76,7 @@ ReadingSettings ReadingSettings::copyWith(const Changes& changes) const
 
 ReadingSettings ReadingSettings::decode(const QString& text)
 {
-    const std::optional<QJsonObject> object = LenientJson::parseObject(text);
-    return object ? fromJson(*object) : ReadingSettings{};
+    return LenientJson::decode<ReadingSettings>(text);
 }
 
 ReadingSettings ReadingSettings::fromJson(const QJsonObject& object)

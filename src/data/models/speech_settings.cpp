@@ -45,8 +45,7 @@ QString SpeechSettings::rateLabel() const
 
 SpeechSettings SpeechSettings::decode(const QString& text)
 {
-    const std::optional<QJsonObject> object = LenientJson::parseObject(text);
-    return object ? fromJson(*object) : SpeechSettings{};
+    return LenientJson::decode<SpeechSettings>(text);
 }
 
 SpeechSettings SpeechSettings::fromJson(const QJsonObject& object)
