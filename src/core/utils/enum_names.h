@@ -10,7 +10,8 @@ namespace lirafon {
 // The stored names of an enumeration's members, in declaration order. Each enumeration that is
 // stored or shown by name specialises it next to its declaration:
 //   template <> struct EnumNames<FailureKind> { static constexpr std::u16string_view values[] = {u"cancelled", ...}; };
-// Members must be numbered 0, 1, 2... in the same order.
+// Members must be numbered 0, 1, 2... in the same order. An enumeration that is read back from
+// storage also names its fallback member: `static constexpr E fallback = E::...;`.
 template <typename E>
 struct EnumNames;
 
@@ -44,6 +45,19 @@ template <typename E>
 E enumFromName(const std::optional<QString>& name, E fallback)
 {
     return name ? enumFromName<E>(QStringView(*name), fallback) : fallback;
+}
+
+// The member stored under this name, else the enumeration's fallback member (none included).
+template <typename E>
+E fromStorage(QStringView name)
+{
+    return enumFromName<E>(name, EnumNames<E>::fallback);
+}
+
+template <typename E>
+E fromStorage(const std::optional<QString>& name)
+{
+    return enumFromName<E>(name, EnumNames<E>::fallback);
 }
 
 template <typename E>
