@@ -13,7 +13,7 @@ QString fold(QStringView text, Table table, QList<qsizetype>* sources)
         sources->clear();
         sources->reserve(n + n / 16 + 1);
     }
-    const auto emit = [&](char16_t unit, qsizetype source) {
+    const auto put = [&](char16_t unit, qsizetype source) {
         out.append(QChar(unit));
         if (sources)
             sources->append(source);
@@ -24,7 +24,7 @@ QString fold(QStringView text, Table table, QList<qsizetype>* sources)
         const qsizetype start = i;
         const char16_t unit = text[i].unicode();
         if (unit < 0x80) {
-            emit(unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit, start);
+            put(unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit, start);
             ++i;
             continue;
         }
@@ -35,20 +35,20 @@ QString fold(QStringView text, Table table, QList<qsizetype>* sources)
 
         // U+0130 is the one character whose lower-case form is not a single code point.
         if (cp == 0x130) {
-            emit(u'i', start);
-            emit(u'\u0307', start);
+            put(u'i', start);
+            put(u'\u0307', start);
             continue;
         }
         const char32_t lower = QChar::toLower(cp);
         const std::u16string_view replacement = table(lower);
         if (!replacement.empty()) {
             for (char16_t r : replacement)
-                emit(r, start);
+                put(r, start);
         } else if (QChar::requiresSurrogates(lower)) {
-            emit(QChar::highSurrogate(lower), start);
-            emit(QChar::lowSurrogate(lower), start);
+            put(QChar::highSurrogate(lower), start);
+            put(QChar::lowSurrogate(lower), start);
         } else {
-            emit(char16_t(lower), start);
+            put(char16_t(lower), start);
         }
     }
     if (sources)
