@@ -13,35 +13,11 @@ namespace {
 constexpr qsizetype snippetContext = 44;
 constexpr qsizetype minQueryLength = 2;
 
-std::u16string_view searchFold(char32_t c)
-{
-    switch (c) {
-    case u'à': case u'á': case u'â': case u'ä': case u'ã': case u'å':
-        return u"a";
-    case u'ç':
-        return u"c";
-    case u'è': case u'é': case u'ê': case u'ë':
-        return u"e";
-    case u'ì': case u'í': case u'î': case u'ï':
-        return u"i";
-    case u'ñ':
-        return u"n";
-    case u'ò': case u'ó': case u'ô': case u'ö': case u'õ':
-        return u"o";
-    case u'ù': case u'ú': case u'û': case u'ü':
-        return u"u";
-    case u'ý': case u'ÿ':
-        return u"y";
-    case u'œ':
-        return u"oe";
-    case u'æ':
-        return u"ae";
-    case u'’':
-        return u"'";
-    default:
-        return {};
-    }
-}
+constexpr TextFolding::Rule searchFold[] = {
+    {u"àáâäãå", u"a"}, {u"ç", u"c"},   {u"èéêë", u"e"}, {u"ìíîï", u"i"},
+    {u"ñ", u"n"},      {u"òóôöõ", u"o"}, {u"ùúûü", u"u"}, {u"ýÿ", u"y"},
+    {u"œ", u"oe"},     {u"æ", u"ae"},   {u"’", u"'"},
+};
 
 bool splitsPair(QStringView text, qsizetype at) noexcept
 {

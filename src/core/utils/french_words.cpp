@@ -6,33 +6,10 @@ namespace lirafon::FrenchWords {
 
 namespace {
 
-std::u16string_view vocabularyFold(char32_t c)
-{
-    switch (c) {
-    case u'à': case u'â': case u'ä': case u'á':
-        return u"a";
-    case u'ç':
-        return u"c";
-    case u'è': case u'é': case u'ê': case u'ë':
-        return u"e";
-    case u'î': case u'ï': case u'í':
-        return u"i";
-    case u'ô': case u'ö': case u'ó':
-        return u"o";
-    case u'ù': case u'û': case u'ü': case u'ú':
-        return u"u";
-    case u'ÿ':
-        return u"y";
-    case u'ñ':
-        return u"n";
-    case u'œ':
-        return u"oe";
-    case u'æ':
-        return u"ae";
-    default:
-        return {};
-    }
-}
+constexpr TextFolding::Rule vocabularyFold[] = {
+    {u"àâäá", u"a"}, {u"ç", u"c"}, {u"èéêë", u"e"}, {u"îïí", u"i"}, {u"ôöó", u"o"},
+    {u"ùûüú", u"u"}, {u"ÿ", u"y"}, {u"ñ", u"n"},    {u"œ", u"oe"},  {u"æ", u"ae"},
+};
 
 } // namespace
 

@@ -4,6 +4,21 @@
 
 namespace lirafon::TextFolding {
 
+namespace {
+
+std::u16string_view replacement(Table table, char32_t lower)
+{
+    if (lower > 0xFFFF)
+        return {};
+    for (const Rule& rule : table) {
+        if (rule.from.find(char16_t(lower)) != std::u16string_view::npos)
+            return rule.to;
+    }
+    return {};
+}
+
+} // namespace
+
 QString fold(QStringView text, Table table, QList<qsizetype>* sources)
 {
     const qsizetype n = text.size();
@@ -40,9 +55,9 @@ QString fold(QStringView text, Table table, QList<qsizetype>* sources)
             continue;
         }
         const char32_t lower = QChar::toLower(cp);
-        const std::u16string_view replacement = table(lower);
-        if (!replacement.empty()) {
-            for (char16_t r : replacement)
+        const std::u16string_view folded = replacement(table, lower);
+        if (!folded.empty()) {
+            for (char16_t r : folded)
                 put(r, start);
         } else if (QChar::requiresSurrogates(lower)) {
             put(QChar::highSurrogate(lower), start);

@@ -3,12 +3,18 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <span>
 #include <string_view>
 
 namespace lirafon::TextFolding {
 
-// The replacement of one lower-case code point, or an empty view when it stays as it is.
-using Table = std::u16string_view (*)(char32_t lower);
+// Every lower-case character of `from` is replaced by `to`.
+struct Rule
+{
+    std::u16string_view from;
+    std::u16string_view to;
+};
+using Table = std::span<const Rule>;
 
 // Lower-cases the text, then replaces code point by code point every character the table knows.
 // A surrogate pair is one code point. When `sources` is given it receives, for every code unit of
