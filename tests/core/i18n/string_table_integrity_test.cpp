@@ -11,6 +11,14 @@
 
 using namespace lirafon;
 
+namespace lirafon {
+// Names the parameterised cases by language code.
+void PrintTo(AppLanguage language, std::ostream* out)
+{
+    *out << AppLanguages::code(language).toStdString();
+}
+} // namespace lirafon
+
 namespace {
 
 struct RawTable

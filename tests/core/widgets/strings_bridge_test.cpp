@@ -83,6 +83,7 @@ TEST_F(StringsInQml, ToolkitTextsFallBackToFrench)
     EXPECT_EQ(cancel(), u"Abbrechen");
     bridge->setLanguage(AppLanguage::kinyarwanda);
     EXPECT_EQ(cancel(), u"Annuler");
+    EXPECT_EQ(read("files"), u"dosiye 1");
     bridge->setLanguage(AppLanguage::portuguese);
     EXPECT_EQ(cancel(), u"Cancelar");
     bridge->setLanguage(AppLanguage::english);
