@@ -9,6 +9,9 @@ namespace {
 
 const QString onboardingKey = QStringLiteral("onboarding_completed");
 const QString languageKey = QStringLiteral("language");
+const QString appearanceKey = QStringLiteral("theme_mode");
+const QString speechKey = QStringLiteral("speech_settings");
+const QString readingKey = QStringLiteral("reading_settings");
 const QString dailyGoalKey = QStringLiteral("daily_goal_minutes");
 
 qint64 clampGoal(qint64 minutes)
@@ -44,6 +47,38 @@ void PreferencesService::writeLanguage(const std::optional<QString>& code)
         m_store.setString(languageKey, *code);
     else
         m_store.remove(languageKey);
+}
+
+AppearanceMode PreferencesService::readAppearance() const
+{
+    return fromStorage<AppearanceMode>(m_store.stringValue(appearanceKey));
+}
+
+void PreferencesService::writeAppearance(AppearanceMode mode)
+{
+    m_store.setString(appearanceKey, enumName(mode));
+}
+
+SpeechSettings PreferencesService::readSpeechSettings() const
+{
+    const std::optional<QString> stored = m_store.stringValue(speechKey);
+    return stored ? SpeechSettings::decode(*stored) : SpeechSettings();
+}
+
+void PreferencesService::writeSpeechSettings(const SpeechSettings& settings)
+{
+    m_store.setString(speechKey, settings.encode());
+}
+
+ReadingSettings PreferencesService::readReadingSettings() const
+{
+    const std::optional<QString> stored = m_store.stringValue(readingKey);
+    return stored ? ReadingSettings::decode(*stored) : ReadingSettings();
+}
+
+void PreferencesService::writeReadingSettings(const ReadingSettings& settings)
+{
+    m_store.setString(readingKey, settings.encode());
 }
 
 Duration PreferencesService::readDailyGoal() const

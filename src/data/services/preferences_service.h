@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/models/appearance_mode.h"
+#include "data/models/reading_settings.h"
+#include "data/models/speech_settings.h"
 #include "data/services/preferences_store.h"
 #include "domain/entities/duration.h"
 
@@ -26,6 +29,16 @@ public:
     // An interface language code, or none to follow the system.
     std::optional<QString> readLanguage() const;
     void writeLanguage(const std::optional<QString>& code);
+
+    // An absent or unknown name gives the system appearance.
+    AppearanceMode readAppearance() const;
+    void writeAppearance(AppearanceMode mode);
+
+    // Absent or unreadable settings give the defaults.
+    SpeechSettings readSpeechSettings() const;
+    void writeSpeechSettings(const SpeechSettings& settings);
+    ReadingSettings readReadingSettings() const;
+    void writeReadingSettings(const ReadingSettings& settings);
 
     // Whole minutes within [minGoalMinutes, maxGoalMinutes]; 15 minutes when none is stored.
     Duration readDailyGoal() const;

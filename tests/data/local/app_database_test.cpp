@@ -1,5 +1,6 @@
 #include "data/local/app_database.h"
 #include "data/local/schema_migrations.h"
+#include "support/file_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,6 @@ QString databaseFile()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
     return folder + QStringLiteral("/lirafon.db");
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 qint64 count(SqliteConnection& connection, const std::string& table)
@@ -272,12 +267,9 @@ TEST(AppDatabase, CorruptOrNewerFilesAreRefusedAndLeftUntouched)
 {
     const QString path = databaseFile();
 
-    QFile garbage(path);
-    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
-    garbage.write(QByteArray(4096, 'x'));
-    garbage.close();
+    test::writeFile(path, QByteArray(4096, 'x'));
     EXPECT_THROW(AppDatabase::open(path), SqliteError);
-    EXPECT_EQ(bytesOf(path), QByteArray(4096, 'x'));
+    EXPECT_EQ(test::readFile(path), QByteArray(4096, 'x'));
 
     // A newer program's file in WAL mode, with pages still in its log.
     QFile::remove(path);
@@ -289,12 +281,12 @@ TEST(AppDatabase, CorruptOrNewerFilesAreRefusedAndLeftUntouched)
         c.execute("INSERT INTO future VALUES ('later')");
         c.setUserVersion(7);
     }
-    const QByteArray file = bytesOf(path);
-    const QByteArray log = bytesOf(path + QStringLiteral("-wal"));
+    const QByteArray file = test::readFile(path);
+    const QByteArray log = test::readFile(path + QStringLiteral("-wal"));
     ASSERT_FALSE(log.isEmpty());
     EXPECT_THROW(AppDatabase::open(path), UnsupportedSchemaError);
-    EXPECT_EQ(bytesOf(path), file);
-    EXPECT_EQ(bytesOf(path + QStringLiteral("-wal")), log);
+    EXPECT_EQ(test::readFile(path), file);
+    EXPECT_EQ(test::readFile(path + QStringLiteral("-wal")), log);
     SqliteConnection c(path);
     EXPECT_EQ(c.userVersion(), 7);
     EXPECT_EQ(count(c, "future"), 1);
@@ -369,7 +361,7 @@ TEST(AppDatabase, WipeEmptiesEveryTableAndScrubsTheFile)
     // The rows reach the main file first, as they would after any earlier checkpoint.
     c.execute("PRAGMA wal_checkpoint(TRUNCATE)");
     const QByteArray marker = u"marque-secr"_qs.toUtf8();
-    ASSERT_TRUE(bytesOf(path).contains(marker));
+    ASSERT_TRUE(test::readFile(path).contains(marker));
 
     database->wipe();
     for (const char* table : AppDatabase::tables)
@@ -377,6 +369,6 @@ TEST(AppDatabase, WipeEmptiesEveryTableAndScrubsTheFile)
     EXPECT_EQ(c.userVersion(), 6);
     EXPECT_EQ(pragmaText(c, "freelist_count", "freelist_count"), u"0"_qs); // compacted
     EXPECT_EQ(QFile(path + QStringLiteral("-wal")).size(), 0);
-    EXPECT_FALSE(bytesOf(path).contains(marker));
-    EXPECT_FALSE(bytesOf(path).contains("cours.pdf"));
+    EXPECT_FALSE(test::readFile(path).contains(marker));
+    EXPECT_FALSE(test::readFile(path).contains("cours.pdf"));
 }

@@ -1,5 +1,6 @@
 #include "data/local/file_store.h"
 #include "support/file_faults.h"
+#include "support/file_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,21 +10,10 @@
 #include <sys/stat.h>
 
 using namespace lirafon;
+using test::entriesOf;
+using test::writeFile;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QStringList entriesOf(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 const QString documentId = QStringLiteral("lz3k9f0a-1x2y3z");
 

@@ -3,7 +3,9 @@
 #include "data/repositories/storage_repository.h"
 #include "data/services/preferences_service.h"
 
-#include <QCoro/QCoroTask>
+#include "support/file_helpers.h"
+#include "support/run_task.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,21 +13,10 @@
 #include <gtest/gtest.h>
 
 using namespace lirafon;
+using test::entriesOf;
+using test::writeFile;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QStringList entriesOf(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
 
 // The objects the start-up opens, in its order.
 struct Installation
@@ -41,7 +32,7 @@ struct Installation
 TEST(StorageRepository, ReportsEachShareOfTheSpaceUsed)
 {
     Installation app;
-    StorageReport report = QCoro::waitFor(app.storage.report());
+    StorageReport report = test::runTask(app.storage.report());
     EXPECT_EQ(report.libraryBytes, 0);
     EXPECT_EQ(report.scansBytes, 0);
     EXPECT_EQ(report.recordingsBytes, 0);
@@ -54,15 +45,15 @@ TEST(StorageRepository, ReportsEachShareOfTheSpaceUsed)
     writeFile(app.fileStore.recordings() + u"/r-1.m4a"_qs, QByteArray(4000, 'r'));
     writeFile(app.fileStore.cacheDirectory() + u"/device/x-a.pdf"_qs, QByteArray(1, 'c'));
     writeFile(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/qmlcache/x.qmlc"_qs, "qt's own");
-    report = QCoro::waitFor(app.storage.report());
+    report = test::runTask(app.storage.report());
     EXPECT_EQ(report.libraryBytes, 300);
     EXPECT_EQ(report.scansBytes, 20);
     EXPECT_EQ(report.recordingsBytes, 4000);
     EXPECT_EQ(report.cacheBytes, 1);
 
-    QCoro::waitFor(app.storage.clearCache());
-    EXPECT_EQ(QCoro::waitFor(app.storage.report()).cacheBytes, 0);
-    EXPECT_EQ(QCoro::waitFor(app.storage.report()).recordingsBytes, 4000);
+    test::runTask(app.storage.clearCache());
+    EXPECT_EQ(test::runTask(app.storage.report()).cacheBytes, 0);
+    EXPECT_EQ(test::runTask(app.storage.report()).recordingsBytes, 4000);
 }
 
 TEST(StorageRepository, DeleteEverythingLeavesNoRowFileOrPreference)
@@ -86,7 +77,7 @@ TEST(StorageRepository, DeleteEverythingLeavesNoRowFileOrPreference)
         writeFile(qtCache, "qt");
         QFile::link(outside, app.fileStore.cacheDirectory() + u"/documents-link"_qs);
 
-        QCoro::waitFor(app.storage.deleteEverything());
+        test::runTask(app.storage.deleteEverything());
 
         for (const char* table : AppDatabase::tables) {
             SqliteStatement rows = c.prepare(std::string("SELECT COUNT(*) AS n FROM ") + table);

@@ -1,4 +1,5 @@
 #include "data/services/preferences_service.h"
+#include "support/file_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,17 +13,12 @@ namespace {
 
 void writePreferencesFile(const QByteArray& bytes)
 {
-    const QString path = PreferencesStore::defaultPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    test::writeFile(PreferencesStore::defaultPath(), bytes);
 }
 
 QByteArray preferencesFile()
 {
-    QFile file(PreferencesStore::defaultPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return test::readFile(PreferencesStore::defaultPath());
 }
 
 } // namespace
@@ -33,6 +29,9 @@ TEST(PreferencesService, FreshInstallationReadsTheDefaults)
     EXPECT_FALSE(preferences.hasCompletedOnboarding());
     EXPECT_FALSE(preferences.readLanguage());
     EXPECT_EQ(preferences.readDailyGoal(), 15min);
+    EXPECT_EQ(preferences.readAppearance(), AppearanceMode::system);
+    EXPECT_EQ(preferences.readSpeechSettings(), SpeechSettings());
+    EXPECT_EQ(preferences.readReadingSettings(), ReadingSettings());
     EXPECT_EQ(PreferencesStore::defaultPath(), QDir::homePath() + u"/.config/lirafon/preferences.json"_qs);
     EXPECT_FALSE(QFile::exists(PreferencesStore::defaultPath())); // reading writes nothing
 }
@@ -44,11 +43,23 @@ TEST(PreferencesService, ValuesSurviveARestartAndClearRemovesThemAll)
         preferences.markOnboardingCompleted();
         preferences.writeLanguage(u"ar"_qs);
         preferences.writeDailyGoal(45min);
+        preferences.writeAppearance(AppearanceMode::sepia);
+        SpeechSettings speech;
+        speech.rate = 1.25;
+        speech.voiceName = u"fr-fr-x-frc-local"_qs;
+        preferences.writeSpeechSettings(speech);
+        ReadingSettings reading;
+        reading.width = ReadingWidth::wide;
+        preferences.writeReadingSettings(reading);
     }
     PreferencesService preferences = PreferencesService::create();
     EXPECT_TRUE(preferences.hasCompletedOnboarding());
     EXPECT_EQ(preferences.readLanguage(), u"ar"_qs);
     EXPECT_EQ(preferences.readDailyGoal(), 45min);
+    EXPECT_EQ(preferences.readAppearance(), AppearanceMode::sepia);
+    EXPECT_EQ(preferences.readSpeechSettings().rate, 1.25);
+    EXPECT_EQ(preferences.readSpeechSettings().voiceName, u"fr-fr-x-frc-local"_qs);
+    EXPECT_EQ(preferences.readReadingSettings().width, ReadingWidth::wide);
 
     preferences.writeLanguage(std::nullopt);
     preferences.resetOnboarding();
@@ -61,6 +72,8 @@ TEST(PreferencesService, ValuesSurviveARestartAndClearRemovesThemAll)
     const PreferencesService restarted = PreferencesService::create();
     EXPECT_FALSE(restarted.readLanguage());
     EXPECT_EQ(restarted.readDailyGoal(), 15min);
+    EXPECT_EQ(restarted.readAppearance(), AppearanceMode::system);
+    EXPECT_EQ(restarted.readSpeechSettings(), SpeechSettings());
     EXPECT_FALSE(PreferencesStore::load(PreferencesStore::defaultPath()).intValue(u"daily_goal_minutes"_qs));
 }
 
@@ -80,6 +93,15 @@ TEST(PreferencesService, DailyGoalIsKeptWithinItsRange)
         EXPECT_EQ(PreferencesStore::load(PreferencesStore::defaultPath()).intValue(u"daily_goal_minutes"_qs), minutes)
             << goal.count();
     }
+}
+
+TEST(PreferencesService, UnreadableStoredValuesGiveTheDefaults)
+{
+    writePreferencesFile(R"({"theme_mode": "Dark", "speech_settings": "pas du JSON", "reading_settings": "[1]"})");
+    const PreferencesService preferences = PreferencesService::create();
+    EXPECT_EQ(preferences.readAppearance(), AppearanceMode::system);
+    EXPECT_EQ(preferences.readSpeechSettings(), SpeechSettings());
+    EXPECT_EQ(preferences.readReadingSettings(), ReadingSettings());
 }
 
 TEST(PreferencesStore, ReadsOnlyTheTypeAKeyHolds)
