@@ -8,14 +8,14 @@
 #include "core/utils/text_analysis.h"
 #include "core/utils/text_segmenter.h"
 
+#include "peer_report.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
-#include <string>
 
 using namespace lirafon;
 
@@ -141,24 +141,6 @@ void wcWords(benchmark::State& state)
     }
 }
 
-// Keeps each benchmark's real time per iteration, in milliseconds, for the summary.
-class Collector : public benchmark::ConsoleReporter
-{
-public:
-    Collector() : ConsoleReporter(OO_None) {}
-
-    std::map<std::string, double> millis;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                millis[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -177,7 +159,7 @@ int main(int argc, char** argv)
 
     text();
     benchmark::Initialize(&argc, argv);
-    Collector collector;
+    bench::PeerReport collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
