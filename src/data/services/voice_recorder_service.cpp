@@ -63,6 +63,8 @@ QCoro::Task<> VoiceRecorderService::start(QString path)
     take->path = path;
     try {
         take->source = m_sourceFactory();
+        if (!take->source)
+            throw std::runtime_error("no audio input");
         take->encoder = std::make_unique<TakeEncoder>(path);
         Take* current = take.get();
         QObject::connect(current->source.get(), &PcmSource::samples, &m_levels, [this, current](const QList<float>& block) {

@@ -1,7 +1,7 @@
-#include "core/errors/app_failure.h"
 #include "data/services/level_meter.h"
 #include "data/services/microphone_source.h"
 #include "data/services/voice_recorder_service.h"
+#include "support/failure_kind_of.h"
 #include "support/run_task.h"
 #include "support/synthetic_pcm_source.h"
 
@@ -19,6 +19,7 @@ extern "C" {
 }
 
 using namespace lirafon;
+using lirafon::test::failureKindOf;
 using lirafon::test::runTask;
 
 namespace {
@@ -105,17 +106,6 @@ protected:
         return values;
     }
 
-    FailureKind failureOf(const std::function<void()>& step)
-    {
-        try {
-            step();
-        } catch (const AppFailure& failure) {
-            return failure.kind();
-        }
-        ADD_FAILURE() << "no failure";
-        return FailureKind::unknown;
-    }
-
     QTemporaryDir m_folder;
     test::SyntheticPcmSources m_sources;
     VoiceRecorderService m_recorder{m_sources.factory()};
@@ -186,14 +176,14 @@ TEST_F(VoiceRecorder, PermissionIsGranted)
 TEST_F(VoiceRecorder, StartFailuresLeaveNoFile)
 {
     VoiceRecorderService noInput(m_sources.factory(/*failOnStart=*/true));
-    EXPECT_EQ(failureOf([&] { runTask(noInput.start(takePath())); }), FailureKind::recordingFailed);
+    EXPECT_EQ(failureKindOf([&] { runTask(noInput.start(takePath())); }), FailureKind::recordingFailed);
     EXPECT_FALSE(QFile::exists(takePath()));
 
     VoiceRecorderService noDevice([] { return std::make_unique<MicrophoneSource>(QAudioDevice()); });
-    EXPECT_EQ(failureOf([&] { runTask(noDevice.start(takePath())); }), FailureKind::recordingFailed);
+    EXPECT_EQ(failureKindOf([&] { runTask(noDevice.start(takePath())); }), FailureKind::recordingFailed);
     EXPECT_FALSE(QFile::exists(takePath()));
 
-    EXPECT_EQ(failureOf([&] { runTask(m_recorder.start(m_folder.filePath(u"missing/take.m4a"_qs))); }),
+    EXPECT_EQ(failureKindOf([&] { runTask(m_recorder.start(m_folder.filePath(u"missing/take.m4a"_qs))); }),
               FailureKind::recordingFailed);
     EXPECT_EQ(runTask(m_recorder.stop()), std::nullopt);
 }
@@ -201,7 +191,7 @@ TEST_F(VoiceRecorder, StartFailuresLeaveNoFile)
 TEST_F(VoiceRecorder, OneTakeAtATime)
 {
     runTask(m_recorder.start(takePath()));
-    EXPECT_EQ(failureOf([&] { runTask(m_recorder.start(takePath(u"second.m4a"_qs))); }), FailureKind::recordingFailed);
+    EXPECT_EQ(failureKindOf([&] { runTask(m_recorder.start(takePath(u"second.m4a"_qs))); }), FailureKind::recordingFailed);
     EXPECT_FALSE(QFile::exists(takePath(u"second.m4a"_qs)));
     m_sources.last->feed(test::tone(0.5));
     EXPECT_EQ(runTask(m_recorder.stop()), takePath());
@@ -214,7 +204,7 @@ TEST_F(VoiceRecorder, ABrokenCaptureFailsTheStopAndLeavesNoFile)
     runTask(m_recorder.start(takePath()));
     m_sources.last->feed(test::tone(0.5));
     m_sources.last->breakOff(u"device unplugged"_qs);
-    EXPECT_EQ(failureOf([&] { runTask(m_recorder.stop()); }), FailureKind::recordingFailed);
+    EXPECT_EQ(failureKindOf([&] { runTask(m_recorder.stop()); }), FailureKind::recordingFailed);
     EXPECT_FALSE(QFile::exists(takePath()));
     EXPECT_EQ(runTask(m_recorder.stop()), std::nullopt);
 }
