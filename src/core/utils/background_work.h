@@ -19,11 +19,11 @@ namespace lirafon::BackgroundWork {
 inline constexpr qsizetype workerThreshold = 100'000;
 
 // Runs job(input) and delivers its result (or its error) through the returned future, which the
-// caller awaits. Below workerThreshold (`length` being the size of the text worked on) the job
-// runs at once on the calling thread; from it on, on a pool worker named `label` while the job
-// runs. Input and result are handed over by value, so the worker shares nothing with the caller.
+// caller awaits. Below `threshold` (`length` being the size of the input worked on) the job runs
+// at once on the calling thread; from it on, on a pool worker named `label` while the job runs.
+// Input and result are handed over by value, so the worker shares nothing with the caller.
 template <typename Input, typename Job>
-auto run(const char* label, qsizetype length, Input input, Job job)
+auto run(const char* label, qsizetype length, Input input, Job job, qsizetype threshold = workerThreshold)
     -> QFuture<std::invoke_result_t<Job, const Input&>>
 {
     using Result = std::invoke_result_t<Job, const Input&>;
@@ -34,7 +34,7 @@ auto run(const char* label, qsizetype length, Input input, Job job)
             promise.setException(std::current_exception());
         }
     };
-    if (length < workerThreshold) {
+    if (length < threshold) {
         QPromise<Result> promise;
         QFuture<Result> future = promise.future();
         promise.start();
