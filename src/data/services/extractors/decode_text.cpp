@@ -42,8 +42,12 @@ bool startsWithUtf16Bom(QByteArrayView bytes)
 
 QString fromUtf8(std::string_view utf8)
 {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+    // QString::fromUtf8 is the fast decoder but drops a leading mark: count them back in.
+    qsizetype marks = 0;
+    while (QByteArrayView(utf8.data(), qsizetype(utf8.size())).sliced(3 * marks).startsWith(utf8Bom))
+        ++marks;
+    const QString text = QString::fromUtf8(utf8.data() + 3 * marks, qsizetype(utf8.size()) - 3 * marks);
+    return marks == 0 ? text : QString(marks, QChar(0xFEFF)) + text;
 }
 
 QString decodeText(const QByteArray& bytes)
@@ -60,13 +64,14 @@ QString decodeText(const QByteArray& bytes)
     return decodeWindows1252(rest);
 }
 
-QByteArray decodeToUtf8(const QByteArray& bytes)
+QByteArray decodeToUtf8(QByteArray bytes)
 {
     const bool bom = QByteArrayView(bytes).startsWith(utf8Bom);
-    const QByteArrayView rest = QByteArrayView(bytes).sliced(bom ? 3 : 0);
-    if (rest.isValidUtf8())
-        return bom ? bytes.sliced(3) : bytes;
-    return decodeText(bytes).toUtf8();
+    if (!QByteArrayView(bytes).sliced(bom ? 3 : 0).isValidUtf8())
+        return decodeText(bytes).toUtf8();
+    if (bom)
+        bytes.remove(0, 3);
+    return bytes;
 }
 
 } // namespace lirafon

@@ -10,11 +10,11 @@ namespace lirafon {
 // byte-order mark opens it, and Windows-1252 for anything that is not valid UTF-8.
 QString decodeText(const QByteArray& bytes);
 
-// The same text as UTF-8 bytes, without copying when the bytes already are UTF-8. The XML
-// parts are parsed from it.
-QByteArray decodeToUtf8(const QByteArray& bytes);
+// The same text as UTF-8 bytes: the bytes themselves when they already are UTF-8 (handed over
+// with std::move, they are not copied). The XML parts are parsed from it.
+QByteArray decodeToUtf8(QByteArray bytes);
 
-// UTF-8 to text keeping every U+FEFF (QString::fromUtf8 drops a leading one).
+// UTF-8 to text keeping every U+FEFF (QString::fromUtf8 alone drops a leading one).
 QString fromUtf8(std::string_view utf8);
 
 } // namespace lirafon

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <string_view>
 
 namespace lirafon {
 
@@ -17,16 +18,23 @@ class DocumentBuilder
 public:
     // Every run of white space becomes one space; the ends are trimmed.
     static QString collapseSpaces(QStringView text);
+    // Whether UTF-8 text is white space only: writeUtf8Paragraph would write nothing.
+    static bool isBlankUtf8(std::string_view text);
 
     // Nothing is written when the collapsed text is empty. Raises ExtractionException once the
     // text outgrows ExtractionLimits::maxTextBytes.
     void writeParagraph(QStringView text);
+    // The same for UTF-8 text, decoded as it is collapsed: the XML readers hold their text so.
+    void writeUtf8Paragraph(std::string_view text);
     // A blank title becomes "Chapitre <number of the mark>".
     void startChapter(QStringView title);
     ExtractionResult build(std::optional<QString> title = std::nullopt,
                            std::optional<QString> author = std::nullopt) const;
 
 private:
+    template <typename Reader>
+    void write(Reader text, qsizetype maxUnits);
+
     QString m_text;
     QList<ChapterMark> m_marks;
 };

@@ -1,6 +1,7 @@
 #include "data/services/extractors/docx_extractor.h"
 
 #include "core/utils/white_space.h"
+#include "data/services/extractors/decode_text.h"
 #include "data/services/extractors/document_builder.h"
 #include "data/services/extractors/extraction_exception.h"
 #include "data/services/extractors/office_paragraphs.h"
@@ -11,7 +12,7 @@ namespace lirafon {
 
 namespace {
 
-constexpr ParagraphMarkup wordMarkup{"w:p", "w:t", "w:tab", "w:br", "w:cr"};
+constexpr ParagraphMarkup wordMarkup{"w:p", "w:t", "w:tab", "w:br", "w:cr", "w:rPr"};
 
 // The first w:pStyle of the paragraph's properties decides.
 bool isHeading(pugi::xml_node paragraph)
@@ -53,12 +54,12 @@ ExtractionResult extractDocx(const QByteArray& bytes)
     DocumentBuilder builder;
     try {
         const XmlPart part(std::move(*document));
-        forEachParagraph(part.document(), wordMarkup, [&](pugi::xml_node element, const QString& text) {
-            if (text.isEmpty())
+        forEachParagraph(part.document(), wordMarkup, [&](pugi::xml_node element, std::string_view text) {
+            if (DocumentBuilder::isBlankUtf8(text))
                 return;
             if (isHeading(element))
-                builder.startChapter(text);
-            builder.writeParagraph(text);
+                builder.startChapter(fromUtf8(text));
+            builder.writeUtf8Paragraph(text);
         });
     } catch (const XmlError& error) {
         throw ExtractionException(u"XML Word invalide : "_qs + error.message());

@@ -5,6 +5,7 @@
 #include "data/services/extractors/decode_text.h"
 #include "data/services/extractors/delimited_text_extractor.h"
 #include "data/services/extractors/docx_extractor.h"
+#include "data/services/extractors/epub_extractor.h"
 #include "data/services/extractors/extraction_exception.h"
 #include "data/services/extractors/json_extractor.h"
 #include "data/services/extractors/markdown_extractor.h"
@@ -29,7 +30,7 @@ ExtractionResult extractDocument(const ExtractionInput& input)
     case DocumentFormat::csv:
         return extractCsv(decodeText(input.bytes));
     case DocumentFormat::epub:
-        throw ExtractionException(u"Format pas encore pris en charge"_qs);
+        return extractEpub(input.bytes);
     case DocumentFormat::spreadsheet:
         return extractSpreadsheet(input.bytes);
     case DocumentFormat::pdf:

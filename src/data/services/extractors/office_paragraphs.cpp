@@ -1,32 +1,40 @@
 #include "data/services/extractors/office_paragraphs.h"
 
-#include "core/utils/white_space.h"
-#include "data/services/extractors/decode_text.h"
 #include "data/services/extractors/extraction_exception.h"
 #include "data/services/extractors/extraction_limits.h"
 #include "data/services/extractors/xml_part.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lirafon {
 
 namespace {
 
-bool named(pugi::xml_node node, const char* name)
-{
-    return name && std::strcmp(node.name(), name) == 0;
-}
+enum class Role { paragraph, text, tab, lineBreak, fallback, properties, other };
 
-bool isAnsweredFallback(pugi::xml_node element)
+Role roleOf(pugi::xml_node element, const ParagraphMarkup& markup)
 {
-    return named(element, "mc:Fallback") && element.parent().child("mc:Choice");
+    const char* name = element.name();
+    const auto is = [&](std::string_view candidate) { return !candidate.empty() && Xml::nameIs(name, candidate); };
+    if (is(markup.paragraph))
+        return Role::paragraph;
+    if (is(markup.text))
+        return Role::text;
+    if (is(markup.tab))
+        return Role::tab;
+    if (is(markup.lineBreak) || is(markup.carriageReturn))
+        return Role::lineBreak;
+    if (is(markup.runProperties))
+        return Role::properties;
+    return Xml::nameIs(name, "mc:Fallback") ? Role::fallback : Role::other;
 }
 
 } // namespace
 
 void forEachParagraph(pugi::xml_node root, const ParagraphMarkup& markup,
-                      const std::function<void(pugi::xml_node, const QString&)>& paragraph)
+                      const std::function<void(pugi::xml_node, std::string_view)>& paragraph)
 {
     // Paragraphs are handed on in the order they start, once none is open: an outer paragraph
     // goes before the paragraphs inside it, whose text it also holds. Text goes to every open
@@ -54,7 +62,8 @@ void forEachParagraph(pugi::xml_node root, const ParagraphMarkup& markup,
     Xml::walk(
         root,
         [&](pugi::xml_node node) {
-            if (Xml::isText(node)) {
+            const pugi::xml_node_type type = node.type();
+            if (type == pugi::node_pcdata || type == pugi::node_cdata) {
                 if (!textScopes.empty()) {
                     piece.clear();
                     Xml::appendText(piece, node);
@@ -62,28 +71,40 @@ void forEachParagraph(pugi::xml_node root, const ParagraphMarkup& markup,
                 }
                 return false;
             }
-            if (node.type() != pugi::node_element || isAnsweredFallback(node))
+            if (type != pugi::node_element)
                 return false;
-            if (named(node, markup.paragraph)) {
+            switch (roleOf(node, markup)) {
+            case Role::paragraph:
                 pending.push_back(Pending{node, {}});
                 open.push_back(pending.size() - 1);
-            } else if (named(node, markup.text)) {
+                break;
+            case Role::text:
                 textScopes.push_back(open.size());
-            } else if (named(node, markup.tab)) {
+                break;
+            case Role::tab:
                 addToOpen(open.size(), "\t");
-            } else if (named(node, markup.lineBreak) || named(node, markup.carriageReturn)) {
+                break;
+            case Role::lineBreak:
                 addToOpen(open.size(), "\n");
+                break;
+            case Role::fallback:
+                // The same content as the mc:Choice beside it, in an older form.
+                return !node.parent().child("mc:Choice");
+            case Role::properties:
+                return false;
+            case Role::other:
+                break;
             }
             return true;
         },
         [&](pugi::xml_node node) {
-            if (named(node, markup.text)) {
+            if (Xml::nameIs(node.name(), markup.text)) {
                 textScopes.pop_back();
-            } else if (named(node, markup.paragraph)) {
+            } else if (Xml::nameIs(node.name(), markup.paragraph)) {
                 open.pop_back();
                 if (open.empty()) {
                     for (const Pending& done : pending)
-                        paragraph(done.element, WhiteSpace::trimmed(fromUtf8(done.text)));
+                        paragraph(done.element, done.text);
                     pending.clear();
                     buffered = 0;
                 }

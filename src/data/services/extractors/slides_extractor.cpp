@@ -1,6 +1,7 @@
 #include "data/services/extractors/slides_extractor.h"
 
 #include "core/utils/white_space.h"
+#include "data/services/extractors/decode_text.h"
 #include "data/services/extractors/document_builder.h"
 #include "data/services/extractors/extraction_exception.h"
 #include "data/services/extractors/office_paragraphs.h"
@@ -13,7 +14,7 @@ namespace lirafon {
 
 namespace {
 
-constexpr ParagraphMarkup drawingMarkup{"a:p", "a:t", nullptr, "a:br", nullptr};
+constexpr ParagraphMarkup drawingMarkup{"a:p", "a:t", {}, "a:br", {}, "a:rPr"};
 
 struct Slide
 {
@@ -54,9 +55,10 @@ QStringList textOf(std::optional<QByteArray> bytes)
         return paragraphs;
     try {
         const XmlPart part(std::move(*bytes));
-        forEachParagraph(part.document(), drawingMarkup, [&](pugi::xml_node, const QString& text) {
+        forEachParagraph(part.document(), drawingMarkup, [&](pugi::xml_node, std::string_view utf8) {
+            QString text = WhiteSpace::trimmed(fromUtf8(utf8));
             if (!text.isEmpty())
-                paragraphs.append(text);
+                paragraphs.append(std::move(text));
         });
     } catch (const XmlError&) {
         return {};

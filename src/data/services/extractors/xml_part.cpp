@@ -7,11 +7,9 @@
 
 namespace lirafon {
 
-XmlPart::XmlPart(QByteArray bytes)
-    : m_buffer(decodeToUtf8(bytes))
+XmlPart::XmlPart(QByteArray bytes, Bytes kind)
+    : m_buffer(kind == Bytes::utf8 ? std::move(bytes) : decodeToUtf8(std::move(bytes)))
 {
-    bytes.clear(); // the buffer is then the only owner and is not copied when written to
-
     // Without parse_escapes, text and attributes keep their references for the readers below.
     constexpr unsigned int options =
         pugi::parse_cdata | pugi::parse_wconv_attribute | pugi::parse_eol | pugi::parse_ws_pcdata;

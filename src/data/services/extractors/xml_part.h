@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <cstring>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
@@ -29,9 +28,12 @@ public:
 class XmlPart
 {
 public:
+    enum class Bytes { undecoded, utf8 };
+
     // Raises XmlError when the bytes are not well-formed. Handing the bytes over (std::move)
-    // spares a copy: they are parsed in place.
-    explicit XmlPart(QByteArray bytes);
+    // spares a copy: they are parsed in place. Bytes that decodeToUtf8 already gave need no
+    // second decoding.
+    explicit XmlPart(QByteArray bytes, Bytes kind = Bytes::undecoded);
     XmlPart(const XmlPart&) = delete;
     XmlPart& operator=(const XmlPart&) = delete;
 
@@ -50,9 +52,20 @@ inline bool isText(pugi::xml_node node)
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
 
-inline bool isElement(pugi::xml_node node, const char* qualifiedName)
+// Whether a node's name is exactly this one: no strlen or library call, as walks compare
+// every element's name.
+inline bool nameIs(const char* name, std::string_view candidate)
 {
-    return node.type() == pugi::node_element && std::strcmp(node.name(), qualifiedName) == 0;
+    for (char c : candidate) {
+        if (*name++ != c)
+            return false;
+    }
+    return *name == '\0';
+}
+
+inline bool isElement(pugi::xml_node node, std::string_view qualifiedName)
+{
+    return node.type() == pugi::node_element && nameIs(node.name(), qualifiedName);
 }
 
 // The name after the first colon, when the colon is not the first character.
@@ -77,23 +90,26 @@ void walk(pugi::xml_node root, Enter&& enter, Leave&& leave)
     pugi::xml_node node = root.first_child();
     int depth = 1;
     while (node) {
-        const bool entered = enter(node);
-        if (entered && node.first_child()) {
-            if (++depth > ExtractionLimits::maxNestingDepth)
-                throw XmlError(u"imbrication trop profonde"_qs);
-            node = node.first_child();
-            continue;
-        }
-        if (entered)
+        if (enter(node)) {
+            if (const pugi::xml_node child = node.first_child()) {
+                if (++depth > ExtractionLimits::maxNestingDepth)
+                    throw XmlError(u"imbrication trop profonde"_qs);
+                node = child;
+                continue;
+            }
             leave(node);
-        while (!node.next_sibling()) {
+        }
+        for (;;) {
+            if (const pugi::xml_node next = node.next_sibling()) {
+                node = next;
+                break;
+            }
             node = node.parent();
             --depth;
             if (node == root)
                 return;
             leave(node);
         }
-        node = node.next_sibling();
     }
 }
 

@@ -33,6 +33,16 @@ QByteArray xlsxWithSheet(const QByteArray& sheet)
                     {u"xl/worksheets/sheet1.xml"_qs, sheet}});
 }
 
+QByteArray epubWith(const QByteArray& container, const QByteArray& content = "<html/>")
+{
+    return makeZip({{u"META-INF/container.xml"_qs, container},
+                    {u"content.opf"_qs, R"(<package><manifest><item id="c" href="c.xhtml"/></manifest>)"
+                                        R"(<spine><itemref idref="c"/></spine></package>)"},
+                    {u"c.xhtml"_qs, content}});
+}
+
+const QByteArray rootfile = R"(<container><rootfiles><rootfile full-path="content.opf"/></rootfiles></container>)";
+
 struct HostileCase
 {
     const char* name;
@@ -80,6 +90,14 @@ TEST(HostileInputs, AreRefusedWithBoundedMemory)
         {"missing workbook part", DocumentFormat::spreadsheet, makeZip({{u"xl/worksheets/sheet1.xml"_qs, "<x/>"}}),
          u"Classeur sans description"_qs},
         {"text with a .docx name", DocumentFormat::docx, "Ceci n'est pas une archive.", u"Archive DOCX illisible : "_qs},
+        {"deep container", DocumentFormat::epub, epubWith(nested("rootfiles", 1000000)),
+         u"XML EPUB invalide : imbrication trop profonde"_qs},
+        {"undeclared entity in the container", DocumentFormat::epub,
+         epubWith(R"(<container><rootfile full-path="&path;"/></container>)"),
+         u"XML EPUB invalide : entité non déclarée : &path;"_qs},
+        {"missing package", DocumentFormat::epub,
+         epubWith(R"(<container><rootfile full-path="ailleurs.opf"/></container>)"),
+         u"Fichier manquant dans l’EPUB : ailleurs.opf"_qs},
     };
     for (const HostileCase& hostile : cases) {
         const qint64 before = peakMegabytes();
@@ -87,4 +105,9 @@ TEST(HostileInputs, AreRefusedWithBoundedMemory)
         EXPECT_TRUE(message.startsWith(hostile.expected)) << hostile.name << ": " << message.toStdString();
         EXPECT_LT(peakMegabytes() - before, 512) << hostile.name;
     }
+
+    // Content documents never fail: one too deep for the XML reading is read as plain markup.
+    const qint64 before = peakMegabytes();
+    EXPECT_EQ(extract(DocumentFormat::epub, epubWith(rootfile, nested("div", 1000000, "fond"))).text, u"fond"_qs);
+    EXPECT_LT(peakMegabytes() - before, 512);
 }

@@ -1,7 +1,10 @@
 #include "data/services/extractors/decode_text.h"
 #include "data/services/extractors/delimited_text_extractor.h"
 #include "data/services/extractors/document_builder.h"
+#include "core/utils/white_space.h"
 #include "extraction_test_support.h"
+
+#include <QRegularExpression>
 
 using namespace lirafon;
 using namespace lirafon::test;
@@ -27,6 +30,11 @@ TEST(DecodeText, ReadsUtf8Utf16AndWindows1252)
     EXPECT_EQ(decodeText(QByteArray()), QString());
     // Only the first byte-order mark is dropped.
     EXPECT_EQ(decodeText(QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx")), u"\uFEFFx"_qs);
+    // Strict UTF-8: overlong forms, surrogates and code points past U+10FFFF are Windows-1252.
+    EXPECT_EQ(decodeText(QByteArray("\xF0\x9F\x98\x80 \xE0\xA0\x80")), u"😀 \u0800"_qs);
+    EXPECT_EQ(decodeText(QByteArray("\xC0\xAF")), u"À¯"_qs);
+    EXPECT_EQ(decodeText(QByteArray("\xED\xA0\x80")), u"í\u00A0€"_qs);
+    EXPECT_EQ(decodeText(QByteArray("\xF4\x90\x80\x80")), u"ô\u0090€€"_qs);
 }
 
 TEST(DocumentBuilder, CollapsesParagraphsAndPlacesMarks)
@@ -47,6 +55,32 @@ TEST(DocumentBuilder, CollapsesParagraphsAndPlacesMarks)
     EXPECT_EQ(marks(result), (Marks{{u"Chapitre 1"_qs, 0}, {u"Suite"_qs, 8}, {u"Chapitre 3"_qs, 8}}));
     EXPECT_EQ(result.title, u"Titre"_qs);
     EXPECT_FALSE(result.author);
+}
+
+// The builder collapses in one pass, from UTF-16 or straight from UTF-8 with a vectorised path
+// for plain ASCII; both must agree with the plain reading of the rule on any text.
+TEST(DocumentBuilder, CollapsesLikeTheRegexRuleFromUtf16AndUtf8)
+{
+    const QRegularExpression runs(QString::fromUtf16(WhiteSpace::regexSpaceClass) + u'+');
+    const QStringList alphabet{u"a"_qs, u"Z"_qs, u"é"_qs, u"’"_qs, u"😀"_qs, u" "_qs, u"  "_qs, u"\t"_qs,
+                               u"\n"_qs, u"\r\n"_qs, u"\u00A0"_qs, u"\u2003"_qs, u"\u3000"_qs, u"\uFEFF"_qs,
+                               u"\u0085"_qs, u"\u200B"_qs, u"mot "_qs, u"abcdefghijklmnop"_qs};
+    quint32 seed = 7;
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        seed = seed * 1103515245u + 12345u;
+        const int parts = int((seed >> 16) % 24);
+        for (int i = 0; i < parts; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += alphabet[(seed >> 16) % alphabet.size()];
+        }
+        const QString expected = WhiteSpace::trimmed(QString(text).replace(runs, u" "_qs));
+        ASSERT_EQ(DocumentBuilder::collapseSpaces(text), expected) << text.toStdString();
+        DocumentBuilder builder;
+        builder.writeUtf8Paragraph(text.toStdString());
+        ASSERT_EQ(builder.build().text, expected) << text.toStdString();
+        ASSERT_EQ(DocumentBuilder::isBlankUtf8(text.toStdString()), WhiteSpace::isBlank(text)) << text.toStdString();
+    }
 }
 
 TEST(PlainText, BlankLinesEndParagraphs)

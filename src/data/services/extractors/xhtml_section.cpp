@@ -1,0 +1,280 @@
+#include "data/services/extractors/xhtml_section.h"
+
+#include "core/utils/white_space.h"
+#include "data/services/extractors/decode_text.h"
+#include "data/services/extractors/document_builder.h"
+#include "data/services/extractors/xml_part.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace lirafon {
+
+namespace {
+
+// HTML names that XML does not define, replaced before parsing.
+constexpr std::pair<std::string_view, std::string_view> htmlEntities[] = {
+    {"&nbsp;", "\u00A0"},  {"&laquo;", "«"},  {"&raquo;", "»"}, {"&rsquo;", "’"},  {"&lsquo;", "‘"},
+    {"&ldquo;", "“"},      {"&rdquo;", "”"},  {"&mdash;", "—"},  {"&ndash;", "–"},  {"&hellip;", "…"},
+    {"&eacute;", "é"},     {"&egrave;", "è"}, {"&agrave;", "à"}, {"&ccedil;", "ç"}, {"&ecirc;", "ê"},
+    {"&ocirc;", "ô"},      {"&ugrave;", "ù"}, {"&icirc;", "î"},  {"&acirc;", "â"},  {"&euml;", "ë"},
+    {"&iuml;", "ï"},       {"&ouml;", "ö"},   {"&uuml;", "ü"},   {"&deg;", "°"},    {"&oelig;", "œ"}};
+
+QByteArray replaceHtmlEntities(QByteArray utf8)
+{
+    QByteArray out;
+    qsizetype copied = 0;
+    for (qsizetype amp = utf8.indexOf('&'); amp >= 0; amp = utf8.indexOf('&', amp + 1)) {
+        const std::string_view rest(utf8.constData() + amp, size_t(utf8.size() - amp));
+        for (const auto& [entity, character] : htmlEntities) {
+            if (rest.starts_with(entity)) {
+                out.append(utf8.constData() + copied, amp - copied);
+                out.append(character.data(), qsizetype(character.size()));
+                copied = amp + qsizetype(entity.size());
+                break;
+            }
+        }
+    }
+    if (copied == 0)
+        return utf8;
+    out.append(utf8.constData() + copied, utf8.size() - copied);
+    return out;
+}
+
+enum class Kind { skipped, lineBreak, block, heading, inline_ };
+
+// An ASCII name compared without case with a lower-case one.
+bool equalsLower(std::string_view name, std::string_view lower)
+{
+    if (name.size() != lower.size())
+        return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i] >= 'A' && name[i] <= 'Z' ? char(name[i] - 'A' + 'a') : name[i];
+        if (c != lower[i])
+            return false;
+    }
+    return true;
+}
+
+// Elements are judged by their local name in lower case.
+Kind kindOf(const char* qualifiedName)
+{
+    static constexpr std::string_view skipped[] = {"script", "style", "head", "nav"};
+    static constexpr std::string_view blocks[] = {"p",       "div",     "li",         "blockquote", "tr",
+                                                  "td",      "th",      "section",    "article",    "figcaption",
+                                                  "pre",     "dd",      "dt"};
+    const std::string_view name = Xml::localName(qualifiedName);
+    if (name.size() == 2 && (name[0] == 'h' || name[0] == 'H') && name[1] >= '1' && name[1] <= '6')
+        return Kind::heading;
+    if (equalsLower(name, "br"))
+        return Kind::lineBreak;
+    const auto matches = [&](std::string_view candidate) { return equalsLower(name, candidate); };
+    if (std::any_of(std::begin(skipped), std::end(skipped), matches))
+        return Kind::skipped;
+    if (std::any_of(std::begin(blocks), std::end(blocks), matches))
+        return Kind::block;
+    return Kind::inline_;
+}
+
+class SectionReader
+{
+public:
+    XhtmlSection read(const XmlPart& part)
+    {
+        Xml::walk(
+            part.documentElement(),
+            [&](pugi::xml_node node) {
+                const pugi::xml_node_type type = node.type();
+                if (type == pugi::node_pcdata || type == pugi::node_cdata)
+                    Xml::appendText(m_buffer, node);
+                if (type != pugi::node_element)
+                    return false;
+                const Kind kind = kindOf(node.name());
+                if (kind == Kind::lineBreak || kind == Kind::block || kind == Kind::heading)
+                    flush();
+                if (kind == Kind::skipped)
+                    return false;
+                m_open.push_back(kind);
+                return true;
+            },
+            [&](pugi::xml_node) {
+                const Kind kind = m_open.back(); // only entered elements are left
+                m_open.pop_back();
+                if (kind != Kind::block && kind != Kind::heading)
+                    return;
+                flush();
+                if (kind == Kind::heading && !m_section.title && !m_section.paragraphs.isEmpty()) {
+                    const QByteArray& last = m_section.paragraphs.last();
+                    m_section.title =
+                        DocumentBuilder::collapseSpaces(fromUtf8(std::string_view(last.constData(), size_t(last.size()))));
+                }
+            });
+        flush();
+        if (!m_section.title)
+            m_section.title = headTitle(part);
+        return std::move(m_section);
+    }
+
+private:
+    // Paragraphs stay UTF-8: the builder decodes and collapses them in one pass.
+    void flush()
+    {
+        if (!DocumentBuilder::isBlankUtf8(m_buffer))
+            m_section.paragraphs.append(QByteArray(m_buffer.data(), qsizetype(m_buffer.size())));
+        m_buffer.clear();
+    }
+
+    static std::optional<QString> headTitle(const XmlPart& part)
+    {
+        std::optional<QString> title;
+        Xml::walk(part.document(), [&](pugi::xml_node node) {
+            if (title || node.type() != pugi::node_element)
+                return false;
+            if (Xml::isElement(node, "title")) {
+                QString text = DocumentBuilder::collapseSpaces(Xml::textOf(node));
+                if (!text.isEmpty())
+                    title = std::move(text);
+            }
+            return true;
+        });
+        return title;
+    }
+
+    std::string m_buffer;
+    std::vector<Kind> m_open; // the kinds of the elements entered and not yet left
+    XhtmlSection m_section;
+};
+
+// References in markup read as plain text: those XML defines become their characters, other
+// names are dropped, and an ampersand that starts no reference stays.
+QString resolveReferences(QStringView text)
+{
+    QString out;
+    qsizetype i = 0;
+    for (qsizetype amp = text.indexOf(u'&'); amp >= 0; amp = text.indexOf(u'&', i)) {
+        out.append(text.sliced(i, amp - i));
+        const qsizetype semicolon = text.indexOf(u';', amp);
+        const QStringView body = semicolon < 0 ? QStringView() : text.sliced(amp + 1, semicolon - amp - 1);
+        const bool reference = !body.isEmpty() && body.size() <= 32
+            && std::all_of(body.begin(), body.end(), [](QChar c) { return c.isLetterOrNumber() || c == u'#'; });
+        if (!reference) {
+            out.append(u'&');
+            i = amp + 1;
+            continue;
+        }
+        std::string resolved;
+        if (Xml::appendReference(resolved, body.toUtf8().toStdString()))
+            out.append(fromUtf8(resolved));
+        i = semicolon + 1;
+    }
+    out.append(text.sliced(i));
+    return out;
+}
+
+struct Tag
+{
+    QStringView name;
+    bool closing = false;
+    bool selfClosing = false;
+
+    bool is(QStringView other) const { return name.compare(other, Qt::CaseInsensitive) == 0; }
+};
+
+// The tag between "<" and ">".
+Tag parseTag(QStringView inside)
+{
+    Tag tag;
+    tag.closing = inside.startsWith(u'/');
+    tag.selfClosing = inside.endsWith(u'/');
+    const QStringView rest = inside.sliced(tag.closing ? 1 : 0);
+    qsizetype end = 0;
+    while (end < rest.size() && !WhiteSpace::isSpace(rest[end]) && rest[end] != u'/')
+        ++end;
+    tag.name = rest.first(end);
+    return tag;
+}
+
+bool isSkippedElement(const Tag& tag)
+{
+    return tag.is(u"script") || tag.is(u"style") || tag.is(u"head") || tag.is(u"nav");
+}
+
+// Where the content of a skipped element whose start tag ends before `from` stops: after its
+// matching end tag (script and style hold no elements, head and nav may nest), where the body
+// starts for an unclosed head, or at the end of the text.
+qsizetype endOfSkipped(QStringView text, qsizetype from, QStringView name)
+{
+    const bool head = name.compare(u"head", Qt::CaseInsensitive) == 0;
+    const bool nests = head || name.compare(u"nav", Qt::CaseInsensitive) == 0;
+    int depth = 1;
+    qsizetype at = from;
+    while (depth > 0) {
+        const qsizetype open = text.indexOf(u'<', at);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u'>', open);
+        if (close < 0)
+            return text.size();
+        const Tag tag = parseTag(text.sliced(open + 1, close - open - 1));
+        if (head && !tag.closing && tag.is(u"body"))
+            return open;
+        if (tag.is(name) && tag.closing)
+            --depth;
+        else if (tag.is(name) && nests && !tag.selfClosing)
+            ++depth;
+        at = close + 1;
+    }
+    return at;
+}
+
+// Markup that is not XML: every tag ends a paragraph; comments, unfinished tags, and script,
+// style, head and nav elements with their content are removed.
+QList<QByteArray> plainMarkupParagraphs(QStringView text)
+{
+    QString flat;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype open = text.indexOf(u'<', i);
+        if (open < 0) {
+            flat.append(text.sliced(i));
+            break;
+        }
+        flat.append(text.sliced(i, open - i));
+        flat.append(u'\n');
+        if (text.sliced(open).startsWith(u"<!--")) {
+            const qsizetype end = text.indexOf(u"-->", open + 4);
+            i = end < 0 ? text.size() : end + 3;
+            continue;
+        }
+        const qsizetype close = text.indexOf(u'>', open);
+        if (close < 0)
+            break;
+        i = close + 1;
+        const Tag tag = parseTag(text.sliced(open + 1, close - open - 1));
+        if (!tag.closing && !tag.selfClosing && isSkippedElement(tag))
+            i = endOfSkipped(text, i, tag.name);
+    }
+    QList<QByteArray> paragraphs;
+    for (QStringView piece : QStringView(flat).split(u'\n')) {
+        if (WhiteSpace::isBlank(piece))
+            continue;
+        const QString paragraph = DocumentBuilder::collapseSpaces(resolveReferences(piece));
+        if (!paragraph.isEmpty())
+            paragraphs.append(paragraph.toUtf8());
+    }
+    return paragraphs;
+}
+
+} // namespace
+
+XhtmlSection readXhtml(const std::function<QByteArray()>& read)
+{
+    try {
+        const XmlPart part(replaceHtmlEntities(decodeToUtf8(read())), XmlPart::Bytes::utf8);
+        return SectionReader().read(part);
+    } catch (const XmlError&) {
+        const QByteArray text = replaceHtmlEntities(decodeToUtf8(read()));
+        return XhtmlSection{std::nullopt, plainMarkupParagraphs(fromUtf8(std::string_view(text.constData(), size_t(text.size()))))};
+    }
+}
+
+} // namespace lirafon

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QList>
+#include <functional>
+#include <optional>
+
+namespace lirafon {
+
+// What one EPUB content document gives: its title (white space collapsed) and its paragraphs
+// as UTF-8, none blank, whose white space the document builder collapses as it writes them.
+struct XhtmlSection
+{
+    std::optional<QString> title;
+    QList<QByteArray> paragraphs;
+};
+
+// Reads a content document, whose bytes `read` gives. Never fails: markup that is not
+// well-formed XML is read as plain markup, without a title; `read` is then called a second time,
+// as the XML reading consumes the bytes it parses. Neither way lets the text of head, nav,
+// script or style elements, or markup and entities, into the paragraphs.
+XhtmlSection readXhtml(const std::function<QByteArray()>& read);
+
+} // namespace lirafon
