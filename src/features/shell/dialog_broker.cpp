@@ -34,7 +34,7 @@ QCoro::Task<std::optional<QString>> DialogBroker::chooseFolder(QString title)
 
 void DialogBroker::requireHost(const QMetaMethod& request) const
 {
-    if (!LirafonApp::current().hasPlugin(filePluginName))
+    if (!LirafonApp::current().hasPlugin(QString::fromUtf16(filePluginName)))
         throw std::runtime_error("the file selection back-end is not registered");
     if (!isSignalConnected(request))
         throw std::runtime_error("no window shows the dialogs");
