@@ -6,6 +6,7 @@ import Lirafon
 // The bottom navigation bar of narrow windows, with a 1-px top border.
 Rectangle {
     id: bar
+    objectName: "navigationBar"
 
     property var destinations: []
     property bool showLabels: true

@@ -6,6 +6,7 @@ import Lirafon
 // The navigation rail of wide windows: the logo, then the four destinations with their labels.
 Rectangle {
     id: rail
+    objectName: "navigationRail"
 
     property var destinations: []
 
