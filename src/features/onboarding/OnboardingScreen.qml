@@ -49,16 +49,15 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 52
 
-            TextButton {
+            AppTextButton {
                 objectName: "skipButton"
                 anchors.right: parent.right
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 text: Strings.tr("onb.skip")
-                enabled: !screen.onLastPage
+                tapAction: screen.onLastPage ? null : function() { screen.finish(); }
                 opacity: screen.onLastPage ? 0 : 1
                 Behavior on opacity { NumberAnimation { duration: 180 } }
-                onClicked: screen.finish()
             }
         }
 
@@ -108,10 +107,11 @@ Rectangle {
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.rightMargin: 24
+            expanded: true
             text: screen.onLastPage ? Strings.tr("onb.start") : Strings.tr("onb.next")
             iconName: screen.onLastPage ? "arrow_forward" : ""
             loading: screen.finishing
-            onClicked: screen.next()
+            tapAction: function() { screen.next(); }
         }
 
         Text {
