@@ -61,11 +61,8 @@ void SinkAudioOutput::feed()
 
 qint64 SinkAudioOutput::playedMs()
 {
-    if (!m_device)
-        return 0;
-    // What the device took, less what it still holds in its buffer.
-    const qint64 buffered = m_format.durationForBytes(qint32(m_sink->bufferSize() - m_sink->bytesFree()));
-    return std::max<qint64>(0, (m_sink->processedUSecs() - buffered) / 1000);
+    // The sink's own clock of what was played, latency taken off (PulseAudio timing).
+    return m_device ? m_sink->processedUSecs() / 1000 : 0;
 }
 
 void SinkAudioOutput::clear()

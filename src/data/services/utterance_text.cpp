@@ -52,12 +52,13 @@ UtteranceText::UtteranceText(QString text) : m_text(std::move(text))
         const QChar c = m_text.at(i);
         if (c.isNull())
             continue;
-        m_offsets.append(i);
-        sent.append(c);
+        m_starts.append(i);
+        // Other control characters upset espeak's word positions; a space keeps them in step.
+        sent.append(c.unicode() < 0x20 && !WhiteSpace::isSpace(c) ? QChar(u' ') : c);
         if (c.isHighSurrogate() && i + 1 < m_text.size() && m_text.at(i + 1).isLowSurrogate())
             sent.append(m_text.at(++i));
+        m_ends.append(i + 1);
     }
-    m_offsets.append(m_text.size());
     m_utf8 = sent.toUtf8();
 }
 
@@ -81,10 +82,11 @@ qsizetype UtteranceText::wordEnd(qsizetype from) const
 
 std::optional<UtteranceText::Span> UtteranceText::wordAt(int textPosition, int length) const
 {
-    const qsizetype count = m_offsets.size() - 1;
+    const qsizetype count = m_starts.size();
     const qsizetype first = std::clamp<qsizetype>(qsizetype(textPosition) - 1, 0, count);
     const qsizetype last = std::clamp<qsizetype>(first + std::max(length, 0), first, count);
-    Span span{m_offsets[first], m_offsets[last]};
+    const qsizetype start = first < count ? m_starts[first] : m_text.size();
+    Span span{start, last > first ? m_ends[last - 1] : start};
     if (span.end == span.start)
         return span;
     if (WhiteSpace::isBlank(QStringView(m_text).sliced(span.start, span.end - span.start)))

@@ -7,8 +7,9 @@
 
 namespace lirafon {
 
-// A text as espeak-ng reads it (UTF-8, without the NUL characters that would end it early), with
-// the way back from espeak's word positions to UTF-16 offsets in the original text.
+// A text as espeak-ng reads it (UTF-8, without the NUL characters that would end it early and
+// with other control characters as spaces), with the way back from espeak's word positions to
+// UTF-16 offsets in the original text.
 class UtteranceText
 {
 public:
@@ -35,8 +36,9 @@ private:
 
     QString m_text;
     QByteArray m_utf8;
-    // The UTF-16 offset of every code point passed to espeak, then the text's length.
-    QList<qsizetype> m_offsets;
+    // Where each code point passed to espeak starts and ends in the text (UTF-16 offsets).
+    QList<qsizetype> m_starts;
+    QList<qsizetype> m_ends;
 };
 
 } // namespace lirafon
