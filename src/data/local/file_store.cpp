@@ -1,0 +1,219 @@
+#include "data/local/file_store.h"
+
+#include "core/utils/row_ids.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace lirafon {
+
+namespace {
+
+constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// Creates the folder and any missing parent, each owner-only.
+void makeOwnerOnlyPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return;
+    const QString parent = info.absolutePath();
+    if (parent != info.absoluteFilePath())
+        makeOwnerOnlyPath(parent);
+    if (!QDir().mkdir(path, ownerOnly) && !QFileInfo(path).isDir())
+        throw FileSystemError(QStringLiteral("cannot create the folder"), path);
+}
+
+// Removes a file, a link (as a link, never what it points to) or a folder with its content.
+// Returns false when something could not be removed; the rest is removed all the same.
+bool removeEntry(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        return QDir(path).removeRecursively();
+    return QFile::remove(path);
+}
+
+QString ownCacheFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/files");
+}
+
+} // namespace
+
+FileStore::FileStore(QString supportDirectory, QString cacheDirectory)
+    : m_supportDirectory(std::move(supportDirectory)), m_cacheDirectory(std::move(cacheDirectory))
+{
+}
+
+FileStore FileStore::create()
+{
+    const QString support = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (support.isEmpty() || cache.isEmpty())
+        throw FileSystemError(QStringLiteral("the platform gives no application folder"), QString());
+    FileStore store(support, ownCacheFolder());
+    store.ensureLayout();
+    return store;
+}
+
+void FileStore::ensureLayout() const
+{
+    for (const QString& folder : {library(), scans(), recordings(), m_cacheDirectory}) {
+        makeOwnerOnlyPath(folder);
+        QFile::setPermissions(folder, ownerOnly);
+    }
+}
+
+QString FileStore::library() const
+{
+    return m_supportDirectory + QStringLiteral("/library");
+}
+
+QString FileStore::scans() const
+{
+    return m_supportDirectory + QStringLiteral("/scans");
+}
+
+QString FileStore::recordings() const
+{
+    return m_supportDirectory + QStringLiteral("/recordings");
+}
+
+QString FileStore::databasePath() const
+{
+    return m_supportDirectory + QStringLiteral("/lirafon.db");
+}
+
+QString FileStore::documentDir(const QString& documentId) const
+{
+    if (!RowIdGenerator::isValid(documentId))
+        throw std::invalid_argument("not a document id: " + documentId.toStdString());
+    return library() + u'/' + documentId;
+}
+
+QString FileStore::textFile(const QString& documentId) const
+{
+    return documentDir(documentId) + QStringLiteral("/text.txt");
+}
+
+QString FileStore::originalFile(const QString& documentId, const QString& originalName) const
+{
+    return documentDir(documentId) + u'/' + originalFileName(originalName);
+}
+
+QString FileStore::originalFileName(const QString& originalName)
+{
+    const QString name = originalName.mid(originalName.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return QStringLiteral("original") + (dot > 0 ? name.mid(dot) : QString());
+}
+
+QString FileStore::pageFileName(int pageNumber)
+{
+    return QStringLiteral("page-%1.jpg").arg(pageNumber, 3, 10, QLatin1Char('0'));
+}
+
+void FileStore::writeDocument(const QByteArray& bytes, const QString& documentId, const QString& originalName,
+                              const QString& text) const
+{
+    makeOwnerOnlyPath(documentDir(documentId));
+    writeFileAtomically(originalFile(documentId, originalName), bytes);
+    writeFileAtomically(textFile(documentId), text.toUtf8());
+}
+
+void FileStore::writeText(const QString& documentId, const QString& text) const
+{
+    makeOwnerOnlyPath(documentDir(documentId));
+    writeFileAtomically(textFile(documentId), text.toUtf8());
+}
+
+std::optional<QString> FileStore::readDocumentText(const QString& documentId) const
+{
+    QFile file(textFile(documentId));
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileSystemError(QStringLiteral("cannot read the file"), file.fileName());
+    return QString::fromUtf8(file.readAll());
+}
+
+QString FileStore::writeScanPage(const QByteArray& bytes, const QString& documentId, int pageNumber) const
+{
+    const QString pages = documentDir(documentId) + QStringLiteral("/pages");
+    makeOwnerOnlyPath(pages);
+    const QString path = pages + u'/' + pageFileName(pageNumber);
+    writeFileAtomically(path, bytes);
+    return path;
+}
+
+void FileStore::deleteDocument(const QString& documentId) const
+{
+    const QString folder = documentDir(documentId);
+    if (!QFileInfo(folder).exists() && !QFileInfo(folder).isSymLink())
+        return;
+    if (!removeEntry(folder))
+        throw FileSystemError(QStringLiteral("cannot delete the folder"), folder);
+}
+
+qint64 FileStore::sizeOf(const QString& folder)
+{
+    const QFileInfo root(folder);
+    if (!root.isDir() || root.isSymLink())
+        return 0;
+    qint64 total = 0;
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        entries.next();
+        const QFileInfo entry = entries.fileInfo();
+        if (!entry.isSymLink() && entry.isFile())
+            total += entry.size();
+    }
+    return total;
+}
+
+qint64 FileStore::databaseSize() const
+{
+    qint64 total = 0;
+    const QString database = databasePath();
+    for (const QString& path : {database, database + QStringLiteral("-wal"), database + QStringLiteral("-shm")}) {
+        const QFileInfo file(path);
+        if (file.isFile() && !file.isSymLink())
+            total += file.size();
+    }
+    return total;
+}
+
+void FileStore::emptyFolder(const QString& folder) const
+{
+    const QFileInfo info(folder);
+    if (info.isSymLink()) {
+        // Something put a link where our folder belongs: drop the link, never what it points to.
+        QFile::remove(folder);
+        makeOwnerOnlyPath(folder);
+        return;
+    }
+    if (!info.isDir())
+        return;
+    // A child that cannot be removed is left; the others still go.
+    const QDir dir(folder);
+    for (const QString& child : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        removeEntry(dir.filePath(child));
+}
+
+void FileStore::deleteAllFiles() const
+{
+    for (const QString& folder : {library(), scans(), recordings(), m_cacheDirectory})
+        emptyFolder(folder);
+}
+
+void FileStore::clearCache() const
+{
+    emptyFolder(m_cacheDirectory);
+}
+
+} // namespace lirafon

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "router/route_table.h"
+
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+namespace lirafon {
+
+// The router: the route table, the onboarding redirect, go/push/pop, the root stack and the
+// four tab stacks. The QML shell mirrors its page lists with StackViews, matching pages by key.
+class AppRouter : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The router is made by the application.")
+    Q_PROPERTY(QString location READ location NOTIFY locationChanged)
+    Q_PROPERTY(int currentBranch READ currentBranch NOTIFY currentBranchChanged)
+    Q_PROPERTY(QVariantList rootPages READ rootPages NOTIFY rootPagesChanged)
+
+public:
+    // Most redirects followed in a row before the error page shows.
+    static constexpr int redirectLimit = 5;
+
+    // `onboardingCompleted` is read on every navigation; `initialLocation` is what the
+    // platform asked for ("" and "/" start at "/home").
+    explicit AppRouter(std::function<bool()> onboardingCompleted, const QString& initialLocation = {},
+                       QObject* parent = nullptr);
+
+    QString location() const;
+    int currentBranch() const { return m_currentBranch; }
+    QVariantList rootPages() const;
+    Q_INVOKABLE QVariantList branchPages(int branch) const;
+    Q_INVOKABLE bool isBranchBuilt(int branch) const { return m_branchBuilt.value(branch); }
+
+    // Switches to the location: a tab route shows the shell on that tab, another route
+    // replaces the whole root stack.
+    Q_INVOKABLE void go(const QString& location, const QVariant& extra = {});
+    // Stacks the location over the current page (on its tab when it is a tab route).
+    Q_INVOKABLE void push(const QString& location, const QVariant& extra = {});
+    // Pops the top page; false when there is nothing to pop.
+    Q_INVOKABLE bool pop();
+    Q_INVOKABLE bool canPop() const;
+    // Shows a tab; selecting the current tab again returns it to its root screen.
+    Q_INVOKABLE void selectTab(int branch);
+
+signals:
+    void locationChanged();
+    void currentBranchChanged();
+    void rootPagesChanged();
+    void branchPagesChanged(int branch);
+
+private:
+    struct Page
+    {
+        int key = 0;
+        QString screen;
+        QString path;
+        QHash<QString, QString> parameters;
+        QVariant extra;
+        PageTransition transition = PageTransition::standard;
+    };
+
+    // The matched location after the redirects; an error page when nothing matches.
+    Page resolve(const QString& location, const QVariant& extra);
+    QList<Page> pagesFor(const Page& page);
+    Page pageOf(const RouteMatch& match, const QVariant& extra);
+    Page shellPage();
+    void showBranch(int branch);
+    void ensureBranch(int branch);
+    void setRoot(QList<Page> pages);
+    void setBranch(int branch, QList<Page> pages);
+    bool shellOnTop() const;
+    static QVariantMap toVariant(const Page& page);
+    void notifyLocation(const QString& before);
+
+    std::function<bool()> m_onboardingCompleted;
+    QList<Page> m_root;
+    QList<QList<Page>> m_branches;
+    QList<bool> m_branchBuilt;
+    int m_currentBranch = 0;
+    int m_nextKey = 1;
+};
+
+} // namespace lirafon

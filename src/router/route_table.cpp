@@ -1,0 +1,61 @@
+#include "router/route_table.h"
+
+#include <QStringList>
+
+namespace lirafon {
+
+const QList<RouteDefinition>& routeTable()
+{
+    using T = PageTransition;
+    static const QList<RouteDefinition> table = {
+        {u"/onboarding"_qs, u"OnboardingScreen"_qs, std::nullopt, T::fade, {}},
+        {u"/home"_qs, u"HomeScreen"_qs, 0, T::standard, {}},
+        {u"/library"_qs, u"LibraryScreen"_qs, 1, T::standard, {}},
+        {u"/library/fichiers"_qs, u"FileListScreen"_qs, 1, T::standard, u"/library"_qs},
+        {u"/learn"_qs, u"LearnScreen"_qs, 2, T::standard, {}},
+        {u"/speak"_qs, u"SpeakScreen"_qs, 3, T::standard, {}},
+        {u"/settings"_qs, u"SettingsScreen"_qs, std::nullopt, T::standard, {}},
+        {u"/settings/privacy"_qs, u"PrivacyScreen"_qs, std::nullopt, T::standard, u"/settings"_qs},
+        {u"/settings/storage"_qs, u"StorageScreen"_qs, std::nullopt, T::standard, u"/settings"_qs},
+        {u"/player"_qs, u"PlayerScreen"_qs, std::nullopt, T::slideUp, {}},
+        {u"/scan"_qs, u"ScanScreen"_qs, std::nullopt, T::slideUp, {}},
+        {u"/coller"_qs, u"PasteTextScreen"_qs, std::nullopt, T::slideUp, {}},
+        {u"/document/:id/texte"_qs, u"TextEditorScreen"_qs, std::nullopt, T::slideUp, {}},
+        {u"/document/:id/chapitres"_qs, u"ChapterEditorScreen"_qs, std::nullopt, T::slideUp, {}},
+    };
+    return table;
+}
+
+std::optional<RouteMatch> matchRoute(const QString& location)
+{
+    QString path = location.section(u'?', 0, 0).section(u'#', 0, 0);
+    if (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    const QStringList parts = path.split(u'/');
+    for (const RouteDefinition& route : routeTable()) {
+        const QStringList wanted = route.pattern.split(u'/');
+        if (wanted.size() != parts.size())
+            continue;
+        RouteMatch match{&route, path, {}};
+        bool matches = true;
+        for (qsizetype i = 0; i < wanted.size() && matches; ++i) {
+            if (wanted[i].startsWith(u':')) {
+                matches = !parts[i].isEmpty();
+                match.parameters.insert(wanted[i].mid(1), parts[i]);
+            } else {
+                matches = wanted[i] == parts[i];
+            }
+        }
+        if (matches)
+            return match;
+    }
+    return std::nullopt;
+}
+
+QString branchRoot(int branch)
+{
+    static const QString roots[branchCount] = {u"/home"_qs, u"/library"_qs, u"/learn"_qs, u"/speak"_qs};
+    return roots[branch];
+}
+
+} // namespace lirafon

@@ -1,0 +1,155 @@
+#include "data/services/extractors/decode_text.h"
+#include "data/services/extractors/delimited_text_extractor.h"
+#include "data/services/extractors/document_builder.h"
+#include "extraction_test_support.h"
+
+using namespace lirafon;
+using namespace lirafon::test;
+
+namespace {
+
+QStringList textParagraphs(DocumentFormat format, const QString& text)
+{
+    return paragraphs(extract(format, text.toUtf8()));
+}
+
+} // namespace
+
+TEST(DecodeText, ReadsUtf8Utf16AndWindows1252)
+{
+    EXPECT_EQ(decodeText(QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9")), u"café"_qs);
+    EXPECT_EQ(decodeText(QByteArray("caf\xC3\xA9")), u"café"_qs);
+    EXPECT_EQ(decodeText(QByteArray("caf\xE9")), u"café"_qs);
+    // Not UTF-8 without a byte-order mark: Windows-1252, whose quotes and euro sign Latin-1 lacks.
+    EXPECT_EQ(decodeText(QByteArray("\x93" "oui\x94 \x80 \x81")), u"“oui” € \u0081"_qs);
+    EXPECT_EQ(decodeText(QByteArray("\xFF\xFE" "c\0a\0f\0\xE9\0", 10)), u"café"_qs);
+    EXPECT_EQ(decodeText(QByteArray("\xFE\xFF\0c\0a\0f\0\xE9", 10)), u"café"_qs);
+    EXPECT_EQ(decodeText(QByteArray()), QString());
+    // Only the first byte-order mark is dropped.
+    EXPECT_EQ(decodeText(QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx")), u"\uFEFFx"_qs);
+}
+
+TEST(DocumentBuilder, CollapsesParagraphsAndPlacesMarks)
+{
+    EXPECT_EQ(DocumentBuilder::collapseSpaces(u"\uFEFF a \t\n b\u00A0\u3000c \u0085"), u"a b c"_qs);
+    // U+0085 is trimmed at the ends but is no run of "\s" inside.
+    EXPECT_EQ(DocumentBuilder::collapseSpaces(u"a\u0085b"), u"a\u0085b"_qs);
+
+    DocumentBuilder builder;
+    builder.startChapter(u"  ");
+    builder.writeParagraph(u"  un   deux ");
+    builder.writeParagraph(u" \n ");
+    builder.startChapter(u" Suite\n");
+    builder.startChapter(u"");
+    builder.writeParagraph(u"trois");
+    const ExtractionResult result = builder.build(u"Titre"_qs);
+    EXPECT_EQ(result.text, u"un deux\ntrois"_qs);
+    EXPECT_EQ(marks(result), (Marks{{u"Chapitre 1"_qs, 0}, {u"Suite"_qs, 8}, {u"Chapitre 3"_qs, 8}}));
+    EXPECT_EQ(result.title, u"Titre"_qs);
+    EXPECT_FALSE(result.author);
+}
+
+TEST(PlainText, BlankLinesEndParagraphs)
+{
+    EXPECT_EQ(textParagraphs(DocumentFormat::plainText, u"a\nb\n\n\nc"_qs), (QStringList{u"a b"_qs, u"c"_qs}));
+    EXPECT_EQ(textParagraphs(DocumentFormat::plainText, u"  un\r\n deux \r \rtrois\r\n"_qs),
+              (QStringList{u"un deux"_qs, u"trois"_qs}));
+    const ExtractionResult blank = extract(DocumentFormat::plainText, "\n \t\n");
+    EXPECT_TRUE(blank.text.isEmpty());
+    EXPECT_TRUE(blank.chapters.isEmpty());
+    EXPECT_FALSE(blank.title);
+}
+
+TEST(Markdown, HeadingsStartChaptersAndTheFirstLevelOneIsTheTitle)
+{
+    const ExtractionResult result =
+        extract(DocumentFormat::markdown, "# Titre\n*important*\n\n## Partie\n- un\n- deux\n");
+    EXPECT_EQ(result.title, u"Titre"_qs);
+    EXPECT_EQ(paragraphs(result), (QStringList{u"Titre"_qs, u"important"_qs, u"Partie"_qs, u"un deux"_qs}));
+    EXPECT_EQ(marks(result), (Marks{{u"Titre"_qs, 0}, {u"Partie"_qs, 16}}));
+
+    const ExtractionResult late = extract(DocumentFormat::markdown, "## Avant\n# Vrai titre\n# Autre\n");
+    EXPECT_EQ(late.title, u"Vrai titre"_qs);
+    EXPECT_EQ(late.chapters.size(), 3);
+}
+
+TEST(Markdown, StripsInlineMarkupAndReadsTablesQuotesAndCode)
+{
+    EXPECT_EQ(textParagraphs(DocumentFormat::markdown,
+                             u"snake_case_name et ![](image.png)![chat](c.png) [lien](http://x) `code` **gras**"_qs),
+              (QStringList{u"snakecasename et chat lien code gras"_qs}));
+    EXPECT_EQ(textParagraphs(DocumentFormat::markdown, u"| a | b |\n|---|:-:|\n| 1 | 2 |\n"_qs),
+              (QStringList{u"a, b"_qs, u"1, 2"_qs}));
+    EXPECT_EQ(textParagraphs(DocumentFormat::markdown, u"Avant\n> cité\n  * puce\n---\nAprès"_qs),
+              (QStringList{u"Avant cité puce"_qs, u"Après"_qs}));
+
+    const ExtractionResult code = extract(DocumentFormat::markdown, "```\n# pas un titre\n\nligne  *deux*\n```\nfin");
+    EXPECT_EQ(paragraphs(code), (QStringList{u"# pas un titre"_qs, u"ligne *deux*"_qs, u"fin"_qs}));
+    EXPECT_TRUE(code.chapters.isEmpty());
+    EXPECT_FALSE(code.title);
+}
+
+TEST(Json, WritesMembersInDocumentOrder)
+{
+    EXPECT_EQ(textParagraphs(DocumentFormat::json,
+                             uR"({"nom": "Ada", "actif": true, "notes": [1, 2], "adresse": {"ville": null}, "vide": []})"_qs),
+              (QStringList{u"nom : Ada"_qs, u"actif : oui"_qs, u"notes : 1, 2"_qs, u"adresse"_qs,
+                           u"ville : aucune valeur"_qs, u"vide :"_qs}));
+    EXPECT_EQ(textParagraphs(DocumentFormat::json, uR"({"z": 1, "a": 2, "m": 3})"_qs),
+              (QStringList{u"z : 1"_qs, u"a : 2"_qs, u"m : 3"_qs}));
+    EXPECT_EQ(textParagraphs(DocumentFormat::json, uR"([{"a": "x"}, {"b": false}, "seul", [7, {"c": 1}]])"_qs),
+              (QStringList{u"Élément 1"_qs, u"a : x"_qs, u"Élément 2"_qs, u"b : non"_qs, u"seul"_qs,
+                           u"Élément 4"_qs, u"7"_qs, u"Élément 2"_qs, u"c : 1"_qs}));
+    EXPECT_EQ(textParagraphs(DocumentFormat::json, uR"({"liste": [1, [2]]})"_qs),
+              (QStringList{u"liste"_qs, u"1"_qs, u"Élément 2"_qs, u"2"_qs}));
+    EXPECT_EQ(textParagraphs(DocumentFormat::json, uR"("\u00e9t\u00E9 \"chaud\"\n")"_qs),
+              (QStringList{u"été \"chaud\""_qs}));
+    EXPECT_TRUE(extract(DocumentFormat::json, " \n ").text.isEmpty());
+}
+
+TEST(Json, WritesNumbersAsTheyWereRead)
+{
+    const QStringList expected{u"100"_qs,         u"-7"_qs,    u"2.5"_qs,    u"100.0"_qs,
+                               u"1000.0"_qs,      u"1e+21"_qs, u"1.5e-7"_qs, u"0.000001"_qs,
+                               u"-0.0"_qs,        u"12345678901234567000.0"_qs};
+    EXPECT_EQ(textParagraphs(DocumentFormat::json,
+                             u"[100, -7, 2.5, 100.0, 1e3, 1e21, 1.5e-7, 0.000001, -0.0, 12345678901234567890]"_qs),
+              expected);
+}
+
+TEST(Json, RefusesTextThatIsNotJson)
+{
+    for (const char* text : {"{\"a\": }", "[1, 2", "{\"a\" 1}", "[1,]", "nul", "\"\\x\"", "[1] 2", "{'a': 1}"}) {
+        const QString message = extractionError(DocumentFormat::json, text);
+        EXPECT_TRUE(message.startsWith(u"JSON invalide : "_qs)) << text << " " << message.toStdString();
+    }
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    EXPECT_EQ(extractionError(DocumentFormat::json, deep), u"JSON invalide : imbrication trop profonde"_qs);
+}
+
+TEST(Csv, DescribesRowsByTheirColumns)
+{
+    EXPECT_EQ(textParagraphs(DocumentFormat::csv, u"nom,âge\na,b\n"_qs),
+              (QStringList{u"Colonnes : nom, âge."_qs, u"nom : a, âge : b."_qs}));
+    EXPECT_EQ(textParagraphs(DocumentFormat::csv, u"a,b;c;d\n1;2,3;4"_qs),
+              (QStringList{u"Colonnes : a,b, c, d."_qs, u"a,b : 1, c : 2,3, d : 4."_qs}));
+    EXPECT_EQ(textParagraphs(DocumentFormat::csv, u"x\ty\n1\t2\t3\n\t \n"_qs),
+              (QStringList{u"Colonnes : x, y."_qs, u"x : 1, y : 2, 3."_qs}));
+    EXPECT_EQ(textParagraphs(DocumentFormat::csv, u" un , ,trois"_qs), (QStringList{u"un, , trois"_qs}));
+    EXPECT_TRUE(extract(DocumentFormat::csv, "  \n").text.isEmpty());
+}
+
+TEST(Csv, QuotedCellsKeepDelimitersLineFeedsAndQuotes)
+{
+    EXPECT_EQ(parseDelimitedText(u"a,\"b,\nc\"\"d\",e\r\n\nf"),
+              (QList<QStringList>{{u"a"_qs, u"b,\nc\"d"_qs, u"e"_qs}, {QString()}, {u"f"_qs}}));
+    EXPECT_EQ(describeRow({u" "_qs, u"x"_qs, u"y"_qs}, {u"a"_qs, QString()}), u"x, y."_qs);
+    EXPECT_EQ(describeRow({u" "_qs}, {u"a"_qs}), QString());
+}
+
+TEST(ExtractDocument, ScansHaveNoExtractor)
+{
+    EXPECT_EQ(extractionError(DocumentFormat::scan, "x"),
+              u"Un scan se lit avec la reconnaissance de texte, pas avec un extracteur"_qs);
+    EXPECT_EQ(ExtractionException(u"JSON invalide : x"_qs).toString(), u"ExtractionException: JSON invalide : x"_qs);
+}

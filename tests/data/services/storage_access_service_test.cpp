@@ -1,0 +1,97 @@
+#include "core/errors/app_failure.h"
+#include "data/services/storage_access_service.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace lirafon;
+
+namespace {
+
+class NoDialogs final : public FileDialogs
+{
+public:
+    QCoro::Task<std::optional<QString>> chooseFile(QString, QStringList) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QString>> chooseFolder(QString) override { co_return std::nullopt; }
+};
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+FailureKind failureOf(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const AppFailure& failure) {
+        return failure.kind();
+    }
+    return FailureKind::unknown;
+}
+
+} // namespace
+
+TEST(IoStorageAccess, ListsFoldersAndRegularFilesButNoLinksOrPipes)
+{
+    QTemporaryDir root;
+    QTemporaryDir outside;
+    const QDir dir(root.path());
+    dir.mkdir(u"Cours"_qs);
+    writeFile(dir.filePath(u"livre.txt"_qs), "abc");
+    writeFile(QDir(outside.path()).filePath(u"secret.txt"_qs), "x");
+    ASSERT_EQ(::symlink(outside.path().toUtf8().constData(), dir.filePath(u"lien"_qs).toUtf8().constData()), 0);
+    ASSERT_EQ(::symlink(dir.filePath(u"livre.txt"_qs).toUtf8().constData(),
+                        dir.filePath(u"lien.txt"_qs).toUtf8().constData()), 0);
+    ASSERT_EQ(::mkfifo(dir.filePath(u"x.txt"_qs).toUtf8().constData(), 0600), 0);
+    // A Latin-1 name, which is not valid UTF-8.
+    const QByteArray latin1Name = QFile::encodeName(dir.path()) + "/caf\xE9.txt";
+    const int fd = ::open(latin1Name.constData(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+
+    NoDialogs dialogs;
+    IoStorageAccess access(dialogs);
+    QList<StorageEntry> entries = access.children(root.path());
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].name, u"Cours"_qs);
+    EXPECT_TRUE(entries[0].isDirectory);
+    EXPECT_EQ(entries[1].name, u"livre.txt"_qs);
+    EXPECT_EQ(entries[1].size, 3);
+    EXPECT_EQ(entries[1].path, dir.filePath(u"livre.txt"_qs));
+    EXPECT_TRUE(entries[1].modified.isValid());
+
+    EXPECT_EQ(failureOf([&] { access.children(dir.filePath(u"absent"_qs)); }), FailureKind::folderUnavailable);
+    EXPECT_EQ(failureOf([&] { access.children(dir.filePath(u"livre.txt"_qs)); }), FailureKind::folderUnavailable);
+    EXPECT_EQ(failureOf([&] { access.children(dir.filePath(u"lien"_qs)); }), FailureKind::folderUnavailable);
+    EXPECT_EQ(access.grantedFolders({root.path(), dir.filePath(u"absent"_qs), dir.filePath(u"lien"_qs)}),
+              QStringList{root.path()});
+}
+
+TEST(IoStorageAccess, CopiesAtMostOneBytePastTheLimit)
+{
+    QTemporaryDir root;
+    const QDir dir(root.path());
+    writeFile(dir.filePath(u"gros.txt"_qs), QByteArray(5000, 'a'));
+    NoDialogs dialogs;
+    IoStorageAccess access(dialogs);
+
+    EXPECT_EQ(access.copyTo(dir.filePath(u"copie"_qs), dir.filePath(u"gros.txt"_qs), 10'000), 5000);
+    EXPECT_EQ(QFileInfo(dir.filePath(u"copie"_qs)).size(), 5000);
+    EXPECT_EQ(access.copyTo(dir.filePath(u"copie"_qs), dir.filePath(u"gros.txt"_qs), 1000), 1001);
+    EXPECT_EQ(failureOf([&] { access.copyTo(dir.filePath(u"c2"_qs), dir.filePath(u"absent.txt"_qs), 10); }),
+              FailureKind::fileGone);
+    ASSERT_EQ(::mkfifo(dir.filePath(u"pipe.txt"_qs).toUtf8().constData(), 0600), 0);
+    EXPECT_EQ(failureOf([&] { access.copyTo(dir.filePath(u"c3"_qs), dir.filePath(u"pipe.txt"_qs), 10); }),
+              FailureKind::fileGone);
+    EXPECT_EQ(IoStorageAccess::displayName(u"/home/ana/Livres"_qs), u"Livres"_qs);
+    EXPECT_EQ(IoStorageAccess::displayName(u"/"_qs), u"/"_qs);
+}
