@@ -4,6 +4,7 @@
 #include "data/services/audio_output.h"
 #include "data/services/espeak_synthesizer.h"
 #include "data/services/tts_service.h"
+#include "peer_report.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -55,9 +56,6 @@ public:
     bool gotFirst = false;
 };
 
-double oursMeanMs = 0;
-double peerMeanMs = 0;
-
 int ignoreAudio(short*, int, espeak_EVENT*)
 {
     return 0;
@@ -77,17 +75,13 @@ void espeakAloneFirstSentence(benchmark::State& state)
     selector.languages = "fr-fr";
     espeak_ng_SetVoiceByProperties(&selector);
     const QByteArray sentence = firstSentence(frenchChunk()).toUtf8();
-    double totalMs = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         espeak_ng_Synthesize(sentence.constData(), std::size_t(sentence.size()) + 1, 0, POS_CHARACTER, 0,
                              espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, nullptr);
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(ms / 1000);
-        totalMs += ms;
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
-    peerMeanMs = totalMs / double(state.iterations());
 }
 
 void oursFirstAudioBuffer(benchmark::State& state)
@@ -98,7 +92,6 @@ void oursFirstAudioBuffer(benchmark::State& state)
     QCoro::waitFor(service.initialise());
     QCoro::waitFor(service.applySettings(SpeechSettings{}.copyWith({.languageCode = u"fr-fr"_qs})));
     const QString chunk = frenchChunk();
-    double totalMs = 0;
     for (auto _ : state) {
         sink->gotFirst = false;
         QElapsedTimer timer;
@@ -106,13 +99,10 @@ void oursFirstAudioBuffer(benchmark::State& state)
         QCoro::Task<bool> speaking = service.speak(chunk);
         if (!sink->gotFirst)
             QCoreApplication::exec();
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(ms / 1000);
-        totalMs += ms;
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         QCoro::waitFor(service.stop());
         QCoro::waitFor(speaking);
     }
-    oursMeanMs = totalMs / double(state.iterations());
 }
 
 } // namespace
@@ -128,9 +118,13 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("ours_speak_to_first_audio_buffer", oursFirstAudioBuffer)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::PeerReport collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
-    if (peerMeanMs > 0)
-        std::printf("ratio first_audio_vs_espeak_first_sentence: %.3f\n", oursMeanMs / peerMeanMs);
+
+    const double ours = collector.millis["ours_speak_to_first_audio_buffer"];
+    const double peer = collector.millis["espeak_ng_first_sentence"];
+    std::printf("ratio speak to first audio of 3000 characters vs espeak-ng first sentence: %.2f\n",
+                peer > 0 ? ours / peer : 0.0);
     return 0;
 }

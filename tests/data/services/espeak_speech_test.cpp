@@ -4,7 +4,7 @@
 #include "speech_test_support.h"
 #include "support/virtual_audio_output.h"
 #include "support/virtual_clock.h"
-#include "support/wait_for.h"
+#include "support/run_task.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -31,8 +31,8 @@ protected:
 
     void speakFrench()
     {
-        waitForTask(service->initialise());
-        waitForTask(service->applySettings(SpeechSettings{}.copyWith({.languageCode = u"fr-fr"_qs})));
+        runTask(service->initialise());
+        runTask(service->applySettings(SpeechSettings{}.copyWith({.languageCode = u"fr-fr"_qs})));
     }
 
     // Lets the worker's audio arrive and plays it, 10 ms at a time, until the task is done.
@@ -146,7 +146,7 @@ TEST_F(EspeakSpeechTest, StopEndsTheUtteranceAndNothingOfItArrivesLater)
         processEvents();
         clock.advance(10);
     }
-    waitForTask(service->stop());
+    runTask(service->stop());
     const qsizetype heard = log.events.size();
 
     idle(100);
@@ -161,8 +161,8 @@ TEST_F(EspeakSpeechTest, StopEndsTheUtteranceAndNothingOfItArrivesLater)
 
 TEST_F(EspeakSpeechTest, AMissingLanguageOrVoiceStillSpeaks)
 {
-    waitForTask(service->initialise());
-    waitForTask(service->applySettings(
+    runTask(service->initialise());
+    runTask(service->applySettings(
         SpeechSettings{}.copyWith({.languageCode = u"xx-YY"_qs, .voiceName = u"Personne"_qs})));
     EventLog log(service->events());
     QCoro::Task<bool> speaking = service->speak(u"Bonjour."_qs);
@@ -203,7 +203,7 @@ class EspeakWithoutDeviceTest : public EspeakSpeechTest
 TEST_F(EspeakWithoutDeviceTest, NoOutputDeviceMeansSpeechIsUnavailable)
 {
     try {
-        waitForTask(service->initialise());
+        runTask(service->initialise());
         ADD_FAILURE() << "initialised without a device";
     } catch (const AppFailure& failure) {
         EXPECT_EQ(failure.kind(), FailureKind::speechUnavailable);

@@ -1,7 +1,7 @@
 #include "core/errors/app_failure.h"
 #include "data/services/tts_service.h"
 #include "speech_test_support.h"
-#include "support/wait_for.h"
+#include "support/run_task.h"
 
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ protected:
 
     void initialise()
     {
-        waitForTask(service->initialise());
+        runTask(service->initialise());
         engine->requests.clear();
     }
 
@@ -39,7 +39,7 @@ protected:
 FailureKind failureOf(QCoro::Task<> task)
 {
     try {
-        waitForTask(std::move(task));
+        runTask(std::move(task));
     } catch (const AppFailure& failure) {
         EXPECT_TRUE(failure.cause());
         return failure.kind();
@@ -53,7 +53,7 @@ FailureKind failureOf(QCoro::Task<> task)
 TEST_F(TtsServiceTest, InitialiseLoadsLanguagesAndVoicesOnce)
 {
     EXPECT_FALSE(service->isReady());
-    waitForTask(service->initialise());
+    runTask(service->initialise());
     EXPECT_TRUE(service->isReady());
     EXPECT_EQ(engine->requests, (QStringList{u"await 1"_qs, u"languages"_qs, u"voices"_qs}));
 
@@ -72,7 +72,7 @@ TEST_F(TtsServiceTest, InitialiseLoadsLanguagesAndVoicesOnce)
     EXPECT_TRUE(service->voicesFor(u"de-DE"_qs).isEmpty());
 
     engine->requests.clear();
-    waitForTask(service->initialise());
+    runTask(service->initialise());
     EXPECT_TRUE(engine->requests.isEmpty());
 }
 
@@ -84,7 +84,7 @@ TEST_F(TtsServiceTest, AFailedInitialiseIsUnavailableAndRunsAgainInFull)
 
     engine->failing = {u"voices"_qs};
     engine->requests.clear();
-    waitForTask(service->initialise());
+    runTask(service->initialise());
     EXPECT_EQ(engine->requests, (QStringList{u"await 1"_qs, u"languages"_qs, u"voices"_qs}));
     EXPECT_TRUE(service->isReady());
     // A voice list the engine refuses is empty, and no failure.
@@ -98,13 +98,13 @@ TEST_F(TtsServiceTest, ApplySettingsSendsEachChangeOnceAndAgainAfterAFailure)
     const SpeechSettings settings =
         SpeechSettings{}.copyWith({.rate = 2.5, .pitch = 1.2, .volume = 0.5, .languageCode = u"fr-FR"_qs,
                                    .voiceName = u"Amélie"_qs});
-    waitForTask(service->applySettings(settings));
+    runTask(service->applySettings(settings));
     const QStringList full = {u"rate 2"_qs, u"pitch 1.2"_qs, u"volume 0.5"_qs, u"language fr-FR"_qs,
                               u"voice Amélie/fr-FR"_qs};
     EXPECT_EQ(engine->requests, full);
 
     engine->requests.clear();
-    waitForTask(service->applySettings(settings));
+    runTask(service->applySettings(settings));
     EXPECT_TRUE(engine->requests.isEmpty());
 
     const SpeechSettings slower = settings.copyWith({.rate = 0.8});
@@ -112,7 +112,7 @@ TEST_F(TtsServiceTest, ApplySettingsSendsEachChangeOnceAndAgainAfterAFailure)
     EXPECT_EQ(failureOf(service->applySettings(slower)), FailureKind::speechFailed);
     engine->failing.clear();
     engine->requests.clear();
-    waitForTask(service->applySettings(slower));
+    runTask(service->applySettings(slower));
     EXPECT_EQ(engine->requests.size(), 5);
     EXPECT_EQ(engine->requests.first(), u"rate 0.8"_qs);
 }
@@ -120,12 +120,12 @@ TEST_F(TtsServiceTest, ApplySettingsSendsEachChangeOnceAndAgainAfterAFailure)
 TEST_F(TtsServiceTest, AVoiceTheEngineLacksOrAMissingLanguageSendsNoVoice)
 {
     initialise();
-    waitForTask(service->applySettings(
+    runTask(service->applySettings(
         SpeechSettings{}.copyWith({.languageCode = u"fr-FR"_qs, .voiceName = u"Personne"_qs})));
     EXPECT_EQ(engine->requests, (QStringList{u"rate 1"_qs, u"pitch 1"_qs, u"volume 1"_qs, u"language fr-FR"_qs}));
 
     engine->requests.clear();
-    waitForTask(service->applySettings(SpeechSettings{}.copyWith({.voiceName = u"Amélie"_qs})));
+    runTask(service->applySettings(SpeechSettings{}.copyWith({.voiceName = u"Amélie"_qs})));
     EXPECT_EQ(engine->requests, (QStringList{u"rate 1"_qs, u"pitch 1"_qs, u"volume 1"_qs}));
 }
 
@@ -133,7 +133,7 @@ TEST_F(TtsServiceTest, BlankTextIsSpokenAtOnceWithoutTheEngine)
 {
     initialise();
     EventLog log(service->events());
-    EXPECT_TRUE(waitForTask(service->speak(u" \n\t\u00A0 "_qs)));
+    EXPECT_TRUE(runTask(service->speak(u" \n\t\u00A0 "_qs)));
     processEvents();
     EXPECT_TRUE(engine->requests.isEmpty());
     EXPECT_TRUE(log.events.isEmpty());
@@ -144,12 +144,12 @@ TEST_F(TtsServiceTest, ASecondSpeakStopsTheFirst)
     initialise();
     QCoro::Task<bool> first = service->speak(u"un"_qs);
     QCoro::Task<bool> second = service->speak(u"deux"_qs);
-    EXPECT_FALSE(waitForTask(first));
+    EXPECT_FALSE(runTask(std::move(first)));
     EXPECT_EQ(engine->requests, (QStringList{u"speak un"_qs, u"stop"_qs, u"speak deux"_qs}));
 
     emit engine->completed();
     engine->returnSpeak();
-    EXPECT_TRUE(waitForTask(second));
+    EXPECT_TRUE(runTask(std::move(second)));
 }
 
 TEST_F(TtsServiceTest, ACompletionAfterStopIsReportedButChangesNothing)
@@ -157,8 +157,8 @@ TEST_F(TtsServiceTest, ACompletionAfterStopIsReportedButChangesNothing)
     initialise();
     EventLog log(service->events());
     QCoro::Task<bool> speaking = service->speak(u"un"_qs);
-    waitForTask(service->stop());
-    EXPECT_FALSE(waitForTask(speaking));
+    runTask(service->stop());
+    EXPECT_FALSE(runTask(std::move(speaking)));
 
     emit engine->completed();
     processEvents();
@@ -172,12 +172,12 @@ TEST_F(TtsServiceTest, EngineErrorsBecomeFailedEventsAndAnUnsuccessfulSpeak)
     QCoro::Task<bool> speaking = service->speak(u"un"_qs);
     emit engine->failed(QVariant());
     engine->returnSpeak();
-    EXPECT_FALSE(waitForTask(speaking));
+    EXPECT_FALSE(runTask(std::move(speaking)));
 
     speaking = service->speak(u"deux"_qs);
     emit engine->failed(u"synthèse impossible"_qs);
     engine->returnSpeak();
-    EXPECT_FALSE(waitForTask(speaking));
+    EXPECT_FALSE(runTask(std::move(speaking)));
     processEvents();
     EXPECT_EQ(log.events, (QList<TtsEvent>{TtsFailed{u"erreur inconnue"_qs}, TtsFailed{u"synthèse impossible"_qs}}))
         << describe(log.events);
@@ -185,7 +185,7 @@ TEST_F(TtsServiceTest, EngineErrorsBecomeFailedEventsAndAnUnsuccessfulSpeak)
     engine->failing = {u"speak"_qs};
     EXPECT_EQ(failureOf([&]() -> QCoro::Task<> { co_await service->speak(u"trois"_qs); }()), FailureKind::speechFailed);
     engine->failing = {u"stop"_qs};
-    waitForTask(service->stop());
+    runTask(service->stop());
 }
 
 TEST_F(TtsServiceTest, EveryListenerHearsEveryEventInALaterTurn)
@@ -201,7 +201,7 @@ TEST_F(TtsServiceTest, EveryListenerHearsEveryEventInALaterTurn)
     EXPECT_TRUE(service->hasWordProgress());
     emit engine->completed();
     engine->returnSpeak();
-    EXPECT_TRUE(waitForTask(speaking));
+    EXPECT_TRUE(runTask(std::move(speaking)));
     processEvents();
 
     const QList<TtsEvent> expected = {TtsStarted{}, TtsProgress{0, 2}, TtsProgress{3, 8}, TtsCompleted{}};
@@ -215,8 +215,8 @@ TEST_F(TtsServiceTest, NothingOfAStoppedUtteranceArrivesAfterStop)
     EventLog log(service->events());
     QCoro::Task<bool> speaking = service->speak(u"un deux"_qs);
     emit engine->wordProgress(0, 2);
-    waitForTask(service->stop());
-    EXPECT_FALSE(waitForTask(speaking));
+    runTask(service->stop());
+    EXPECT_FALSE(runTask(std::move(speaking)));
     processEvents();
     EXPECT_TRUE(log.events.isEmpty()) << describe(log.events);
 }
@@ -227,8 +227,8 @@ TEST_F(TtsServiceTest, DisposeStopsAndLaterEventsReachNobody)
     EventLog log(service->events());
     QCoro::Task<bool> speaking = service->speak(u"un"_qs);
     emit engine->started();
-    waitForTask(service->dispose());
-    EXPECT_FALSE(waitForTask(speaking));
+    runTask(service->dispose());
+    EXPECT_FALSE(runTask(std::move(speaking)));
     EXPECT_TRUE(engine->requests.contains(u"stop"_qs));
     EXPECT_TRUE(service->events().isClosed());
 
