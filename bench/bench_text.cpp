@@ -1,9 +1,11 @@
 // Text processing over a 1,000,000-character French text, beside `wc -w` over the same text's
-// UTF-8 file: paragraphs, speech chunks with their sentence units, chapter detection and search.
+// UTF-8 file: paragraphs, speech chunks with their sentence units, chapter detection, search and
+// document analysis.
 
 #include "core/utils/chapter_detector.h"
 #include "core/utils/document_search.h"
 #include "core/utils/speech_prosody.h"
+#include "core/utils/text_analysis.h"
 #include "core/utils/text_segmenter.h"
 
 #include "peer_report.h"
@@ -118,6 +120,12 @@ void search(benchmark::State& state)
         benchmark::DoNotOptimize(DocumentSearch::find(text(), u"noel naive riviere"_qs));
 }
 
+void analysis(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TextAnalysis::analyse(text()));
+}
+
 void wcWords(benchmark::State& state)
 {
     const QString path = utf8File();
@@ -143,6 +151,7 @@ int main(int argc, char** argv)
         {"chunks with units", chunksWithUnits},
         {"chapters", chapters},
         {"search", search},
+        {"analysis", analysis},
     };
     for (const auto& [name, function] : ours)
         benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/entities/document_analysis.h"
 #include "domain/entities/document_paragraph.h"
 #include "domain/entities/search_hit.h"
 #include "domain/entities/speech_chunk.h"
@@ -55,6 +56,7 @@ auto run(const char* label, qsizetype length, Input input, Job job, qsizetype th
 
 QFuture<QList<DocumentParagraph>> paragraphs(const QString& text);
 QFuture<QList<SpeechChunk>> segment(const QString& text);
+QFuture<DocumentAnalysis> analyse(const QString& text);
 QFuture<QList<SearchHit>> search(const QString& text, const QString& query);
 
 } // namespace lirafon::BackgroundWork
