@@ -1,10 +1,14 @@
 // Text processing over a 1,000,000-character French text, beside `wc -w` over the same text's
-// UTF-8 file: paragraphs, speech chunks with their sentence units, chapter detection and search.
+// UTF-8 file: paragraphs, speech chunks with their sentence units, chapter detection, search and
+// document analysis.
 
 #include "core/utils/chapter_detector.h"
 #include "core/utils/document_search.h"
 #include "core/utils/speech_prosody.h"
+#include "core/utils/text_analysis.h"
 #include "core/utils/text_segmenter.h"
+
+#include "peer_report.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,8 +16,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
-#include <string>
 
 using namespace lirafon;
 
@@ -118,6 +120,12 @@ void search(benchmark::State& state)
         benchmark::DoNotOptimize(DocumentSearch::find(text(), u"noel naive riviere"_qs));
 }
 
+void analysis(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TextAnalysis::analyse(text()));
+}
+
 void wcWords(benchmark::State& state)
 {
     const QString path = utf8File();
@@ -133,24 +141,6 @@ void wcWords(benchmark::State& state)
     }
 }
 
-// Keeps each benchmark's real time per iteration, in milliseconds, for the summary.
-class Collector : public benchmark::ConsoleReporter
-{
-public:
-    Collector() : ConsoleReporter(OO_None) {}
-
-    std::map<std::string, double> millis;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                millis[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -161,6 +151,7 @@ int main(int argc, char** argv)
         {"chunks with units", chunksWithUnits},
         {"chapters", chapters},
         {"search", search},
+        {"analysis", analysis},
     };
     for (const auto& [name, function] : ours)
         benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -168,7 +159,7 @@ int main(int argc, char** argv)
 
     text();
     benchmark::Initialize(&argc, argv);
-    Collector collector;
+    bench::PeerReport collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
