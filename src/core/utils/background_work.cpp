@@ -1,6 +1,7 @@
 #include "core/utils/background_work.h"
 
 #include "core/utils/document_search.h"
+#include "core/utils/text_analysis.h"
 #include "core/utils/text_segmenter.h"
 
 namespace lirafon::BackgroundWork {
@@ -25,6 +26,12 @@ QFuture<QList<SpeechChunk>> segment(const QString& text)
 {
     return run("segment-document", text.size(), text,
                [](const QString& in) { return TextSegmenter::segment(in); });
+}
+
+QFuture<DocumentAnalysis> analyse(const QString& text)
+{
+    return run("analyse-document", text.size(), text,
+               [](const QString& in) { return TextAnalysis::analyse(in); });
 }
 
 QFuture<QList<SearchHit>> search(const QString& text, const QString& query)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/entities/document_analysis.h"
 #include "domain/entities/document_paragraph.h"
 #include "domain/entities/search_hit.h"
 #include "domain/entities/speech_chunk.h"
@@ -19,11 +20,11 @@ namespace lirafon::BackgroundWork {
 inline constexpr qsizetype workerThreshold = 100'000;
 
 // Runs job(input) and delivers its result (or its error) through the returned future, which the
-// caller awaits. Below workerThreshold (`length` being the size of the text worked on) the job
-// runs at once on the calling thread; from it on, on a pool worker named `label` while the job
-// runs. Input and result are handed over by value, so the worker shares nothing with the caller.
+// caller awaits. Below `threshold` (`length` being the size of the input worked on) the job runs
+// at once on the calling thread; from it on, on a pool worker named `label` while the job runs.
+// Input and result are handed over by value, so the worker shares nothing with the caller.
 template <typename Input, typename Job>
-auto run(const char* label, qsizetype length, Input input, Job job)
+auto run(const char* label, qsizetype length, Input input, Job job, qsizetype threshold = workerThreshold)
     -> QFuture<std::invoke_result_t<Job, const Input&>>
 {
     using Result = std::invoke_result_t<Job, const Input&>;
@@ -34,7 +35,7 @@ auto run(const char* label, qsizetype length, Input input, Job job)
             promise.setException(std::current_exception());
         }
     };
-    if (length < workerThreshold) {
+    if (length < threshold) {
         QPromise<Result> promise;
         QFuture<Result> future = promise.future();
         promise.start();
@@ -55,6 +56,7 @@ auto run(const char* label, qsizetype length, Input input, Job job)
 
 QFuture<QList<DocumentParagraph>> paragraphs(const QString& text);
 QFuture<QList<SpeechChunk>> segment(const QString& text);
+QFuture<DocumentAnalysis> analyse(const QString& text);
 QFuture<QList<SearchHit>> search(const QString& text, const QString& query);
 
 } // namespace lirafon::BackgroundWork

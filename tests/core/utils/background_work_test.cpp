@@ -1,5 +1,6 @@
 #include "core/utils/background_work.h"
 #include "core/utils/document_search.h"
+#include "core/utils/text_analysis.h"
 #include "core/utils/text_segmenter.h"
 #include "text_printers.h"
 
@@ -54,7 +55,7 @@ QString prose(qsizetype length)
 {
     QString text;
     while (text.size() < length)
-        text += u"Le vent se lève, il faut tenter de vivre. Élan !\n\n"_qs;
+        text += u"Le vent se lève, il faut tenter de vivre avec Valéry. Élan !\n\n"_qs;
     text.truncate(length);
     return text;
 }
@@ -92,6 +93,10 @@ TEST(BackgroundWork, GivesTheSameResultsOnEitherSideOfTheThreshold)
     const QString at = prose(BackgroundWork::workerThreshold);
     EXPECT_EQ(await(BackgroundWork::segment(at)), TextSegmenter::segment(at));
     EXPECT_EQ(await(BackgroundWork::paragraphs(at)), TextSegmenter::paragraphs(at));
+    const DocumentAnalysis analysis = await(BackgroundWork::analyse(at));
+    EXPECT_EQ(analysis.keySentences, TextAnalysis::summarise(at));
+    EXPECT_EQ(analysis.names, TextAnalysis::findNames(at));
+    EXPECT_FALSE(analysis.keySentences.isEmpty());
     const QList<SearchHit> hits = await(BackgroundWork::search(at, u"ELAN"_qs));
     EXPECT_EQ(hits.size(), DocumentSearch::maxHits);
     EXPECT_EQ(hits, DocumentSearch::find(at, u"ELAN"_qs));

@@ -2,8 +2,10 @@
 
 // Readable failure messages for the text types these tests compare.
 
+#include "domain/entities/detected_name.h"
 #include "domain/entities/document.h"
 #include "domain/entities/document_paragraph.h"
+#include "domain/entities/key_sentence.h"
 #include "domain/entities/search_hit.h"
 #include "domain/entities/speech_chunk.h"
 #include "domain/entities/speech_unit.h"
@@ -45,6 +47,17 @@ inline void PrintTo(const Chapter& c, std::ostream* os)
 {
     *os << "{" << c.position << ", \"" << c.title.toStdString() << "\", [" << c.startOffset << ", "
         << c.endOffset << ")" << (c.isUserEdited ? ", edited" : "") << "}";
+}
+
+inline void PrintTo(const KeySentence& s, std::ostream* os)
+{
+    *os << "{\"" << s.text.toStdString() << "\", " << s.offset << ", " << s.score << "}";
+}
+
+inline void PrintTo(const DetectedName& n, std::ostream* os)
+{
+    *os << "{\"" << n.name.toStdString() << "\" x" << n.count << " at " << n.firstOffset << ", \""
+        << n.context.toStdString() << "\"}";
 }
 
 } // namespace lirafon

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/errors/app_failure.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace lirafon::test {
+
+// The kind of the AppFailure the step throws; fails the running test when it throws none.
+inline FailureKind failureKindOf(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const AppFailure& failure) {
+        return failure.kind();
+    }
+    ADD_FAILURE() << "no AppFailure was thrown";
+    return FailureKind::unknown;
+}
+
+} // namespace lirafon::test
