@@ -5,11 +5,19 @@
 #include "data/local/app_database.h"
 #include "data/local/file_store.h"
 #include "data/services/audio_focus_service.h"
+#include "data/repositories/annotation_repository.h"
+#include "data/repositories/learning_repository.h"
+#include "data/repositories/library_repository.h"
+#include "data/repositories/speaking_repository.h"
+#include "data/repositories/storage_repository.h"
 #include "data/services/ocr_service.h"
+#include "data/services/tts_service.h"
 #include "data/services/preferences_service.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
 #include "router/app_router.h"
+
+#include <QCoro/QCoroTask>
 
 namespace lirafon {
 
@@ -31,6 +39,13 @@ LirafonApp::~LirafonApp()
     // The shared objects go first, in the reverse order of their making; each step runs even
     // when one before it failed.
     callGuarded([&] { m_appearance.reset(); });
+    callGuarded([&] {
+        // The speech engine stops speaking and closes its event stream.
+        if (m_speech)
+            QCoro::waitFor(runGuarded([this]() -> QCoro::Task<> { co_await m_speech->dispose(); }));
+        m_speech.reset();
+    });
+    callGuarded([&] { m_speaking.reset(); });
     callGuarded([&] {
         if (m_ocr)
             m_ocr->dispose();
@@ -67,6 +82,48 @@ OcrService& LirafonApp::ocr()
     if (!m_ocr)
         m_ocr = std::make_unique<OcrService>();
     return *m_ocr;
+}
+
+LibraryRepository& LirafonApp::libraryRepository()
+{
+    if (!m_library)
+        m_library = std::make_unique<LibraryRepository>(*m_database, *m_fileStore, m_clock);
+    return *m_library;
+}
+
+AnnotationRepository& LirafonApp::annotationRepository()
+{
+    if (!m_annotations)
+        m_annotations = std::make_unique<AnnotationRepository>(*m_database, m_clock);
+    return *m_annotations;
+}
+
+LearningRepository& LirafonApp::learningRepository()
+{
+    if (!m_learning)
+        m_learning = std::make_unique<LearningRepository>(*m_database, m_clock);
+    return *m_learning;
+}
+
+SpeakingRepository& LirafonApp::speakingRepository()
+{
+    if (!m_speaking)
+        m_speaking = std::make_unique<SpeakingRepository>(*m_database, *m_fileStore, m_clock);
+    return *m_speaking;
+}
+
+StorageRepository& LirafonApp::storageRepository()
+{
+    if (!m_storage)
+        m_storage = std::make_unique<StorageRepository>(*m_database, *m_fileStore, *m_preferences);
+    return *m_storage;
+}
+
+SpeechEngine& LirafonApp::speechEngine()
+{
+    if (!m_speech)
+        m_speech = std::make_unique<TtsService>();
+    return *m_speech;
 }
 
 AppearanceController* LirafonApp::appearanceController()

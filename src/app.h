@@ -6,6 +6,7 @@
 
 namespace lirafon {
 
+class AnnotationRepository;
 class AppDatabase;
 class AppRouter;
 class AppearanceController;
@@ -13,8 +14,13 @@ class AudioFocusService;
 class Clock;
 class DialogBroker;
 class FileStore;
+class LearningRepository;
+class LibraryRepository;
 class OcrService;
 class PreferencesService;
+class SpeakingRepository;
+class SpeechEngine;
+class StorageRepository;
 
 // The composition root: holds what start-up opened for the whole run and makes each shared
 // object the first time it is asked for, in dependency order. Tear-down releases the shared
@@ -45,6 +51,14 @@ public:
     DialogBroker& dialogs();
     AppRouter* router();
     OcrService& ocr();
+
+    // The shared objects, each made on first use.
+    LibraryRepository& libraryRepository();
+    AnnotationRepository& annotationRepository();
+    LearningRepository& learningRepository();
+    SpeakingRepository& speakingRepository();
+    StorageRepository& storageRepository();
+    SpeechEngine& speechEngine();
     AppearanceController* appearanceController();
 
 private:
@@ -58,6 +72,12 @@ private:
     std::unique_ptr<DialogBroker> m_dialogs;
     std::unique_ptr<AppRouter> m_router;
     std::unique_ptr<OcrService> m_ocr;
+    std::unique_ptr<LibraryRepository> m_library;
+    std::unique_ptr<AnnotationRepository> m_annotations;
+    std::unique_ptr<LearningRepository> m_learning;
+    std::unique_ptr<SpeakingRepository> m_speaking;
+    std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<SpeechEngine> m_speech;
     std::unique_ptr<AppearanceController> m_appearance;
 };
 
