@@ -2,6 +2,7 @@
 #include "data/local/app_database.h"
 #include "data/local/file_store.h"
 #include "data/repositories/library_repository.h"
+#include "support/data_fixture.h"
 #include "support/failure_kind_of.h"
 #include "support/fake_file_dialogs.h"
 #include "support/file_faults.h"
@@ -17,13 +18,6 @@ using namespace lirafon;
 using namespace lirafon::test;
 
 namespace {
-
-FileStore madeStore(const QTemporaryDir& dir)
-{
-    FileStore store(dir.filePath(u"support"_qs), dir.filePath(u"cache"_qs));
-    store.ensureLayout();
-    return store;
-}
 
 class LibraryImport : public ::testing::Test
 {
@@ -69,11 +63,11 @@ protected:
     QStringList libraryFolders() const { return entriesOf(m_store.library()); }
 
     QTemporaryDir m_dir;
-    FileStore m_store = madeStore(m_dir);
-    std::unique_ptr<AppDatabase> m_database = AppDatabase::open(m_store.databasePath());
+    FileStore m_store = FileStore::create();
+    std::unique_ptr<AppDatabase> m_database = openDatabase();
     VirtualClock m_clock;
     FakeFileDialogs m_dialogs;
-    LibraryRepository m_library{*m_database, m_store, m_clock, FilePickerService(m_dialogs)};
+    LibraryRepository m_library{*m_database, m_store, FilePickerService(m_dialogs), m_clock};
 };
 
 } // namespace
