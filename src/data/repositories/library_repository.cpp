@@ -12,8 +12,9 @@
 
 namespace lirafon {
 
-LibraryRepository::LibraryRepository(AppDatabase& database, const FileStore& fileStore, const Clock& clock)
-    : m_dao(database), m_fileStore(fileStore), m_clock(clock)
+LibraryRepository::LibraryRepository(AppDatabase& database, const FileStore& fileStore, FilePickerService picker,
+                                     const Clock& clock)
+    : m_dao(database), m_fileStore(fileStore), m_picker(picker), m_clock(clock), m_ids(clock)
 {
 }
 

@@ -4,6 +4,7 @@
 #include "data/local/file_store.h"
 #include "data/repositories/library_repository.h"
 #include "support/data_fixture.h"
+#include "support/fake_file_dialogs.h"
 #include "support/file_faults.h"
 #include "support/file_helpers.h"
 #include "support/run_task.h"
@@ -51,7 +52,8 @@ protected:
     FileStore files = FileStore::create();
     std::unique_ptr<AppDatabase> database = test::openDatabase();
     DocumentDao dao{*database};
-    LibraryRepository library{*database, files, clock};
+    test::FakeFileDialogs dialogs;
+    LibraryRepository library{*database, files, FilePickerService(dialogs), clock};
 };
 
 } // namespace
