@@ -10,6 +10,7 @@
 #include "data/repositories/speaking_repository.h"
 #include "data/repositories/storage_repository.h"
 #include "data/services/audio_focus_service.h"
+#include "data/services/file_picker_service.h"
 #include "data/services/ocr_service.h"
 #include "data/services/preferences_service.h"
 #include "data/services/tts_service.h"
@@ -87,7 +88,7 @@ OcrService& LirafonApp::ocr()
 LibraryRepository& LirafonApp::libraryRepository()
 {
     if (!m_library)
-        m_library = std::make_unique<LibraryRepository>(*m_database, *m_fileStore, m_clock);
+        m_library = std::make_unique<LibraryRepository>(*m_database, *m_fileStore, FilePickerService(dialogs()), m_clock);
     return *m_library;
 }
 
