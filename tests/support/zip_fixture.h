@@ -66,4 +66,66 @@ inline void setDeclaredSize(QByteArray& zip, const QByteArray& name, quint32 siz
     }
 }
 
+namespace zip_detail {
+
+inline void putLe(QByteArray& out, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xFF);
+}
+
+// The fields of a stored entry from "version needed" to the name length, which local and
+// central headers share (CRC left at zero: such archives are only opened, never read).
+inline QByteArray storedFields(const QByteArray& name, qsizetype size)
+{
+    QByteArray out;
+    putLe(out, 20, 2);
+    putLe(out, 0, 2 + 2 + 4 + 4);
+    putLe(out, quint32(size), 4);
+    putLe(out, quint32(size), 4);
+    putLe(out, quint32(name.size()), 2);
+    return out;
+}
+
+} // namespace zip_detail
+
+// An archive whose two entries overlap, as overlap bombs build them: the stored data of
+// "word/a.xml" is the header and data of `name`. Every header agrees with the directory, so
+// only the overlap itself can give the archive away.
+inline QByteArray overlappingZip(const QByteArray& name = "word/document.xml")
+{
+    using namespace zip_detail;
+    const auto local = [](const QByteArray& entry, qsizetype size) {
+        QByteArray out("PK\x03\x04");
+        out += storedFields(entry, size);
+        putLe(out, 0, 2);
+        return out + entry;
+    };
+    const auto central = [](const QByteArray& entry, qsizetype size, qsizetype offset) {
+        QByteArray out("PK\x01\x02");
+        putLe(out, 20, 2);
+        out += storedFields(entry, size);
+        putLe(out, 0, 2 + 2 + 2 + 2 + 4);
+        putLe(out, quint32(offset), 4);
+        return out + entry;
+    };
+    const QByteArray payload = "<w:document><w:body><w:p><w:r><w:t>" + QByteArray(2000, 'x')
+        + "</w:t></w:r></w:p></w:body></w:document>";
+    const QByteArray outer = "word/a.xml";
+    const QByteArray outerData = local(name, payload.size()) + payload;
+    QByteArray zip = local(outer, outerData.size()) + outerData;
+    const qsizetype directory = zip.size();
+    zip += central(outer, outerData.size(), 0);
+    zip += central(name, payload.size(), 30 + outer.size());
+    const qsizetype directorySize = zip.size() - directory;
+    zip += QByteArray("PK\x05\x06");
+    putLe(zip, 0, 4);
+    putLe(zip, 2, 2);
+    putLe(zip, 2, 2);
+    putLe(zip, quint32(directorySize), 4);
+    putLe(zip, quint32(directory), 4);
+    putLe(zip, 0, 2);
+    return zip;
+}
+
 } // namespace lirafon::test

@@ -16,6 +16,10 @@ constexpr bool isSpace(char16_t c) noexcept
 }
 inline bool isSpace(QChar c) noexcept { return isSpace(c.unicode()); }
 
+// What "\s" matches in an ECMAScript engine: the set above without U+0085. The word split and
+// the cut rules that were written as patterns use it.
+constexpr bool isRegexSpace(char16_t c) noexcept { return c != 0x85 && isSpace(c); }
+
 // The text without leading and trailing white space.
 QStringView trimmedView(QStringView text) noexcept;
 QString trimmed(QStringView text);

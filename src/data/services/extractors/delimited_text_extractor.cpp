@@ -70,7 +70,8 @@ QString describeRow(const QStringList& row, const QStringList& header)
         const QString value = WhiteSpace::trimmed(row[i]);
         if (value.isEmpty())
             continue;
-        const bool named = i < header.size() && !header[i].isEmpty();
+        // A header cell of spaces names nothing, as in the column list.
+        const bool named = i < header.size() && !WhiteSpace::isBlank(header[i]);
         parts.append(named ? header[i] + u" : "_qs + value : value);
     }
     return parts.isEmpty() ? QString() : parts.join(u", ") + u'.';

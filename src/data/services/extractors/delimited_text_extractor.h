@@ -18,7 +18,8 @@ ExtractionResult extractCsv(QStringView text);
 // holds most), with double-quoted cells that may hold delimiters and line feeds.
 QList<QStringList> parseDelimitedText(QStringView text);
 
-// "name : value" for every non-empty cell (the value alone where the header has no name),
+// "name : value" for every non-empty cell (the value alone where the header has no name or a
+// blank one),
 // joined by ", " with a final full stop; empty when the row has no non-empty cell.
 QString describeRow(const QStringList& row, const QStringList& header);
 

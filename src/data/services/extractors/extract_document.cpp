@@ -4,11 +4,14 @@
 #include "data/models/document_format.h"
 #include "data/services/extractors/decode_text.h"
 #include "data/services/extractors/delimited_text_extractor.h"
+#include "data/services/extractors/docx_extractor.h"
 #include "data/services/extractors/extraction_exception.h"
 #include "data/services/extractors/json_extractor.h"
 #include "data/services/extractors/markdown_extractor.h"
 #include "data/services/extractors/pdf_extractor.h"
 #include "data/services/extractors/prose_extractor.h"
+#include "data/services/extractors/slides_extractor.h"
+#include "data/services/extractors/spreadsheet_extractor.h"
 
 namespace lirafon {
 
@@ -26,14 +29,17 @@ ExtractionResult extractDocument(const ExtractionInput& input)
     case DocumentFormat::csv:
         return extractCsv(decodeText(input.bytes));
     case DocumentFormat::epub:
-    case DocumentFormat::spreadsheet:
-    case DocumentFormat::docx:
-    case DocumentFormat::slides:
         throw ExtractionException(u"Format pas encore pris en charge"_qs);
+    case DocumentFormat::spreadsheet:
+        return extractSpreadsheet(input.bytes);
     case DocumentFormat::pdf:
         return extractPdf(input.bytes);
     case DocumentFormat::scan:
         break;
+    case DocumentFormat::docx:
+        return extractDocx(input.bytes);
+    case DocumentFormat::slides:
+        return extractSlides(input.bytes);
     }
     throw ExtractionException(u"Un scan se lit avec la reconnaissance de texte, pas avec un extracteur"_qs);
 }

@@ -30,68 +30,7 @@ QString readError(ZipArchive& archive, const QString& name)
     return u"read"_qs;
 }
 
-void putLe(QByteArray& out, quint32 value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += char((value >> (8 * i)) & 0xFF);
-}
-
-// Header fields of a stored entry from "version needed" to the name length, as local and central
-// headers both carry them (CRC left at zero: only opening is tested).
-QByteArray storedFields(const QByteArray& name, qsizetype size)
-{
-    QByteArray out;
-    putLe(out, 20, 2);
-    putLe(out, 0, 2 + 2 + 4 + 4);
-    putLe(out, quint32(size), 4);
-    putLe(out, quint32(size), 4);
-    putLe(out, quint32(name.size()), 2);
-    return out;
-}
-
-QByteArray localHeader(const QByteArray& name, qsizetype size)
-{
-    QByteArray out("PK\x03\x04");
-    out += storedFields(name, size);
-    putLe(out, 0, 2);
-    return out + name;
-}
-
-QByteArray centralRecord(const QByteArray& name, qsizetype size, qsizetype offset)
-{
-    QByteArray out("PK\x01\x02");
-    putLe(out, 20, 2);
-    out += storedFields(name, size);
-    putLe(out, 0, 2 + 2 + 2 + 2 + 4);
-    putLe(out, quint32(offset), 4);
-    return out + name;
-}
-
 } // namespace
-
-// Two entries whose data overlap, as overlap bombs build them: the first entry's stored data is
-// the second entry's header and data. Every header agrees with the directory.
-QByteArray overlappingZip()
-{
-    const QByteArray inner = "word/document.xml";
-    const QByteArray payload = "<w:document><w:body><w:p><w:r><w:t>" + QByteArray(2000, 'x')
-        + "</w:t></w:r></w:p></w:body></w:document>";
-    const QByteArray outer = "word/a.xml";
-    const QByteArray outerData = localHeader(inner, payload.size()) + payload;
-    QByteArray zip = localHeader(outer, outerData.size()) + outerData;
-    const qsizetype directory = zip.size();
-    zip += centralRecord(outer, outerData.size(), 0);
-    zip += centralRecord(inner, payload.size(), 30 + outer.size());
-    const qsizetype directorySize = zip.size() - directory;
-    zip += QByteArray("PK\x05\x06");
-    putLe(zip, 0, 4);
-    putLe(zip, 2, 2);
-    putLe(zip, 2, 2);
-    putLe(zip, quint32(directorySize), 4);
-    putLe(zip, quint32(directory), 4);
-    putLe(zip, 0, 2);
-    return zip;
-}
 
 TEST(ZipArchive, ReadsEntriesByExactName)
 {

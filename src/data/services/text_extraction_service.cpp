@@ -1,0 +1,50 @@
+#include "data/services/text_extraction_service.h"
+
+#include "core/errors/app_failure.h"
+#include "core/utils/background_work.h"
+#include "core/utils/white_space.h"
+#include "data/services/extractors/extract_document.h"
+
+#include <QCoro/QCoroFuture>
+#include <QCryptographicHash>
+
+namespace lirafon {
+
+QCoro::Task<ExtractedDocument> TextExtractionService::extractAndHash(QByteArray bytes, DocumentFormat format) const
+{
+    const qsizetype size = bytes.size();
+    // The future is made outside the co_await expression: GCC 12 destroys temporaries of that
+    // expression twice.
+    const QFuture<ExtractedDocument> work =
+        BackgroundWork::run("extract-and-hash", size, ExtractionInput{std::move(bytes), static_cast<int>(format)},
+                            &TextExtractionService::extractAndHashNow, workerThreshold);
+    ExtractedDocument extracted;
+    try {
+        extracted = co_await work;
+    } catch (const AppFailure&) {
+        throw;
+    } catch (...) {
+        // Whatever an extractor throws means the content could not be parsed.
+        throw AppFailure::of(FailureKind::corrupted, std::current_exception());
+    }
+    co_return ExtractedDocument{checked(std::move(extracted.result), format), std::move(extracted.hash)};
+}
+
+QString TextExtractionService::digest(QByteArrayView bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+ExtractedDocument TextExtractionService::extractAndHashNow(const ExtractionInput& input)
+{
+    return ExtractedDocument{extractDocument(input), digest(input.bytes)};
+}
+
+ExtractionResult TextExtractionService::checked(ExtractionResult result, DocumentFormat format)
+{
+    if (!WhiteSpace::isBlank(result.text))
+        return result;
+    throw AppFailure::of(format == DocumentFormat::pdf ? FailureKind::imageOnlyPdf : FailureKind::emptyDocument);
+}
+
+} // namespace lirafon

@@ -1,0 +1,85 @@
+#include "core/errors/app_failure.h"
+#include "data/services/extractors/extract_document.h"
+#include "data/services/extractors/extraction_exception.h"
+#include "data/services/text_extraction_service.h"
+#include "support/failure_kind_of.h"
+#include "support/pdf_fixture.h"
+#include "support/run_task.h"
+
+#include <gtest/gtest.h>
+
+using namespace lirafon;
+using namespace lirafon::test;
+
+namespace {
+
+FailureKind failureOf(const QByteArray& bytes, DocumentFormat format, std::exception_ptr* cause = nullptr)
+{
+    return failureKindOf([&] { runTask(TextExtractionService().extractAndHash(bytes, format)); }, cause);
+}
+
+// A plain text of exactly `size` bytes, in lines of words.
+QByteArray textOfSize(qsizetype size)
+{
+    QByteArray bytes;
+    while (bytes.size() < size)
+        bytes += bytes.size() % 80 == 0 ? "\n" : "mot ";
+    bytes.truncate(size);
+    return bytes;
+}
+
+} // namespace
+
+TEST(TextExtraction, GivesTheTextAndTheLowerCaseSha256OfTheBytes)
+{
+    const ExtractedDocument extracted = runTask(TextExtractionService().extractAndHash("abc", DocumentFormat::plainText));
+    EXPECT_EQ(extracted.result.text, u"abc"_qs);
+    EXPECT_EQ(extracted.hash, u"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"_qs);
+
+    const QByteArray pdf = makePdf(PdfFixture{{{u"Bonjour tout le monde."_qs}}, u"Titre"_qs, u"Autrice"_qs});
+    const ExtractedDocument fromPdf = runTask(TextExtractionService().extractAndHash(pdf, DocumentFormat::pdf));
+    EXPECT_EQ(fromPdf.result.text, u"Bonjour tout le monde."_qs);
+    EXPECT_EQ(fromPdf.result.title, u"Titre"_qs);
+    EXPECT_EQ(fromPdf.result.author, u"Autrice"_qs);
+    EXPECT_EQ(fromPdf.hash, TextExtractionService::digest(pdf));
+}
+
+TEST(TextExtraction, BlankTextFailsAsImageOnlyForAPdfAndEmptyOtherwise)
+{
+    EXPECT_EQ(failureOf(makePdf(PdfFixture{{{}, {}}}), DocumentFormat::pdf), FailureKind::imageOnlyPdf);
+    // U+00A0 and U+FEFF count as white space.
+    EXPECT_EQ(failureOf(" \n\t\xC2\xA0\xEF\xBB\xBF ", DocumentFormat::plainText), FailureKind::emptyDocument);
+    EXPECT_EQ(failureOf("[]", DocumentFormat::json), FailureKind::emptyDocument);
+}
+
+TEST(TextExtraction, AnExtractorErrorBecomesCorruptedWithItsCause)
+{
+    const QByteArray pdf = makePdf(PdfFixture{{{u"Texte"_qs}}});
+    std::exception_ptr cause;
+    EXPECT_EQ(failureOf(pdf.left(pdf.size() / 2), DocumentFormat::pdf, &cause), FailureKind::corrupted);
+    ASSERT_TRUE(cause);
+    EXPECT_THROW(std::rethrow_exception(cause), ExtractionException);
+
+    // The same on the worker: the error crosses back with its type.
+    const QByteArray large = "%PDF-1.4\n" + QByteArray(TextExtractionService::workerThreshold, '\n');
+    cause = nullptr;
+    EXPECT_EQ(failureOf(large, DocumentFormat::pdf, &cause), FailureKind::corrupted);
+    EXPECT_THROW(std::rethrow_exception(cause), ExtractionException);
+}
+
+TEST(TextExtraction, SmallFilesRunInPlaceAndLargeOnesGiveTheSameResultOnTheWorker)
+{
+    for (qsizetype size : {TextExtractionService::workerThreshold - 1, TextExtractionService::workerThreshold}) {
+        SCOPED_TRACE(size);
+        const QByteArray bytes = textOfSize(size);
+        QCoro::Task<ExtractedDocument> task = TextExtractionService().extractAndHash(bytes, DocumentFormat::plainText);
+        if (size < TextExtractionService::workerThreshold)
+            EXPECT_TRUE(task.isReady()); // finished before any event loop ran
+        const ExtractedDocument extracted = runTask(std::move(task));
+        const ExtractionResult direct = extractDocument(ExtractionInput{bytes, int(DocumentFormat::plainText)});
+        EXPECT_EQ(extracted.result.text, direct.text);
+        EXPECT_EQ(extracted.result.chapters.size(), direct.chapters.size());
+        EXPECT_EQ(extracted.hash, TextExtractionService::digest(bytes));
+        EXPECT_FALSE(extracted.result.text.isEmpty());
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/errors/app_failure.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace lirafon::test {
+
+// The kind of the AppFailure the step throws (and its cause, when asked); fails the running
+// test when it throws none.
+inline FailureKind failureKindOf(const std::function<void()>& step, std::exception_ptr* cause = nullptr)
+{
+    try {
+        step();
+    } catch (const AppFailure& failure) {
+        if (cause)
+            *cause = failure.cause();
+        return failure.kind();
+    }
+    ADD_FAILURE() << "no AppFailure was thrown";
+    return FailureKind::unknown;
+}
+
+} // namespace lirafon::test
