@@ -25,6 +25,8 @@ const QUrl startupFailureView(u"qrc:/qt/qml/Lirafon/features/shell/StartupFailur
 void followLanguage(QQmlApplicationEngine& engine, AppearanceController& appearance)
 {
     auto* strings = engine.singletonInstance<StringsBridge*>(qmlTypeId("Lirafon", 1, 0, "Strings"));
+    if (!strings)
+        return;
     auto apply = [strings, &appearance] {
         const QString chosen = appearance.languageCode();
         strings->setLanguage(AppLanguages::resolve(chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen),
@@ -53,6 +55,8 @@ std::unique_ptr<AppView> AppView::create()
     std::unique_ptr<AppView> view(new AppView);
     view->m_engine = std::make_unique<QQmlApplicationEngine>();
     view->m_engine->addUrlInterceptor(&localOnly);
+    // Where the module's QML files are; Qt 6.4 does not look there by itself.
+    view->m_engine->addImportPath(u"qrc:/qt/qml"_qs);
     view->start();
     const QList<QObject*> roots = view->m_engine->rootObjects();
     view->m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
@@ -81,8 +85,9 @@ void AppView::start()
     audioFocus->configure();
     m_app = std::make_unique<LirafonApp>(std::move(preferences), std::move(fileStore), std::move(database),
                                          std::move(audioFocus), Clock::system());
-    followLanguage(*m_engine, *m_app->appearanceController());
     m_engine->load(mainView);
+    // After the load, which registers the module's types; before the window is shown.
+    followLanguage(*m_engine, *m_app->appearanceController());
 }
 
 } // namespace lirafon

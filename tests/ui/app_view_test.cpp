@@ -46,13 +46,22 @@ void settle(int ms = 50)
     QTest::qWait(ms);
 }
 
-QQuickItem* findVisible(QQuickWindow* window, const char* objectName)
+// Walks the visual tree, which is where the stacks put their pages.
+QQuickItem* findItem(QQuickItem* root, const QString& objectName)
 {
-    for (QQuickItem* item : window->contentItem()->findChildren<QQuickItem*>(QString::fromLatin1(objectName))) {
-        if (item->isVisible())
-            return item;
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, objectName))
+            return found;
     }
     return nullptr;
+}
+
+QQuickItem* findVisible(QQuickWindow* window, const char* objectName)
+{
+    QQuickItem* item = findItem(window->contentItem(), QString::fromLatin1(objectName));
+    return item && item->isVisible() ? item : nullptr;
 }
 
 } // namespace
@@ -65,7 +74,7 @@ protected:
     std::unique_ptr<AppView> open()
     {
         auto view = AppView::create();
-        EXPECT_TRUE(view);
+        EXPECT_TRUE(view) << WarningCollector::warnings().join(u'\n').toStdString();
         if (view) {
             view->window()->resize(1280, 720);
             view->window()->show();
@@ -87,9 +96,10 @@ TEST_F(AppViewTest, AFirstStartShowsTheOnboardingAndFinishingItOpensHomeAfterARe
         router->go(u"/player"_qs);
         EXPECT_EQ(router->location(), u"/onboarding"_qs);
 
-        QObject* onboarding = view->window()->findChild<QObject*>(u"nextButton"_qs);
-        ASSERT_TRUE(onboarding);
-        QMetaObject::invokeMethod(view->window()->findChild<QObject*>(u"skipButton"_qs), "clicked");
+        ASSERT_TRUE(findVisible(view->window(), "nextButton"));
+        QQuickItem* skip = findVisible(view->window(), "skipButton");
+        ASSERT_TRUE(skip);
+        QMetaObject::invokeMethod(skip, "clicked");
         settle();
         EXPECT_EQ(router->location(), u"/home"_qs);
         EXPECT_TRUE(view->app()->preferences().hasCompletedOnboarding());
@@ -153,7 +163,7 @@ TEST_F(AppViewTest, AnUnreadableDatabaseShowsTheStartupFailureAndStaysUntouched)
     auto view = open();
     ASSERT_TRUE(view);
     EXPECT_FALSE(view->app());
-    EXPECT_TRUE(view->window()->findChild<QObject*>(u"startupFailure"_qs));
+    EXPECT_TRUE(findVisible(view->window(), "startupFailure"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), garbage);
     EXPECT_FALSE(QFile::exists(folder + u"/lirafon.db-wal"_qs));

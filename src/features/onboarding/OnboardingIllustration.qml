@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Lirafon
 
 // The picture of a slide: a soft brand glow, the logo or the slide's icon in the centre, and up
@@ -17,11 +16,23 @@ Item {
     height: size
     Accessible.ignored: true
 
-    RadialGradient {
+    Canvas {
+        id: glow
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.alpha(Theme.palette.brand, 0.22) }
-            GradientStop { position: 0.5; color: "transparent" }
+        readonly property color brand: Theme.palette.brand
+        onBrandChanged: requestPaint()
+        onWidthChanged: requestPaint()
+        onPaint: {
+            const context = getContext("2d");
+            const half = width / 2;
+            context.reset();
+            const gradient = context.createRadialGradient(half, half, 0, half, half, half);
+            gradient.addColorStop(0, Qt.alpha(brand, 0.22));
+            gradient.addColorStop(1, Qt.alpha(brand, 0));
+            context.fillStyle = gradient;
+            context.beginPath();
+            context.arc(half, half, half, 0, 2 * Math.PI);
+            context.fill();
         }
     }
 
@@ -31,15 +42,8 @@ Item {
         width: illustration.centre
         height: illustration.centre
         source: "qrc:/assets/images/lirafon_logo.png"
+        // The logo's own corners are rounded.
         sourceSize: Qt.size(width * 2, height * 2)
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: illustration.centre
-                height: illustration.centre
-                radius: illustration.centre * 0.22
-            }
-        }
     }
 
     Rectangle {

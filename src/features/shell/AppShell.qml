@@ -21,20 +21,16 @@ Item {
 
     // The bar shows its labels only when each fits in a quarter of the width, measured in the
     // label style at the text scale capped at 1.3.
-    readonly property bool labelsFit: {
-        const style = Theme.typography.labelMedium;
-        const scale = Math.min(Theme.textScale, 1.3) / Theme.textScale;
-        metrics.font.pixelSize = style.size * scale;
-        metrics.font.weight = style.weight;
-        for (const destination of destinations) {
-            metrics.text = Strings.tr(destination.label);
-            if (metrics.advanceWidth > width / 4)
-                return false;
-        }
-        return true;
-    }
+    readonly property bool labelsFit: [label0, label1, label2, label3].every(m => m.advanceWidth <= width / 4)
+    readonly property font labelFont: Qt.font({
+        pixelSize: Theme.typography.labelMedium.size * Math.min(Theme.textScale, 1.3) / Theme.textScale,
+        weight: Theme.typography.labelMedium.weight
+    })
 
-    TextMetrics { id: metrics }
+    TextMetrics { id: label0; font: shell.labelFont; text: Strings.tr(shell.destinations[0].label) }
+    TextMetrics { id: label1; font: shell.labelFont; text: Strings.tr(shell.destinations[1].label) }
+    TextMetrics { id: label2; font: shell.labelFont; text: Strings.tr(shell.destinations[2].label) }
+    TextMetrics { id: label3; font: shell.labelFont; text: Strings.tr(shell.destinations[3].label) }
 
     RowLayout {
         anchors.fill: parent

@@ -33,7 +33,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 label: Strings.tr(modelData.label)
-                icon: modelData.icon
+                iconName: modelData.icon
                 selected: Router.currentBranch === index
                 showLabel: bar.showLabels
                 ToolTip.visible: hovered && !bar.showLabels

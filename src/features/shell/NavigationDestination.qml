@@ -7,17 +7,20 @@ AbstractButton {
     id: destination
 
     property string label
-    property string icon
+    property string iconName
     property bool selected: false
     property bool showLabel: true
 
     implicitHeight: column.implicitHeight + 12
+    leftPadding: 8
+    rightPadding: 8
     hoverEnabled: true
     Accessible.name: label
     Accessible.role: Accessible.PageTab
     Accessible.selected: selected
 
     contentItem: Item {
+        implicitWidth: column.implicitWidth
         Column {
             id: column
             anchors.centerIn: parent
@@ -33,7 +36,7 @@ AbstractButton {
 
                 AppIcon {
                     anchors.centerIn: parent
-                    name: destination.icon
+                    name: destination.iconName
                     filled: destination.selected
                     size: 24
                     color: destination.selected ? Theme.palette.brand : Theme.palette.textSecondary

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Lirafon
 
 // The navigation rail of wide windows: the logo, then the four destinations with their labels.
@@ -10,7 +9,7 @@ Rectangle {
 
     property var destinations: []
 
-    implicitWidth: 88
+    implicitWidth: Math.max(80, destinationColumn.implicitWidth)
     color: Theme.palette.surface
 
     Column {
@@ -25,11 +24,8 @@ Rectangle {
             height: 40
             source: "qrc:/assets/images/lirafon_logo.png"
             sourceSize: Qt.size(80, 80)
+            // The logo's own corners are rounded.
             Accessible.name: "Lirafon"
-            layer.enabled: true
-            layer.effect: OpacityMask {
-                maskSource: Rectangle { width: 40; height: 40; radius: 12 }
-            }
         }
 
         Item { width: 1; height: 16 }
@@ -52,7 +48,7 @@ Rectangle {
                     required property int index
                     width: destinationColumn.width
                     label: Strings.tr(modelData.label)
-                    icon: modelData.icon
+                    iconName: modelData.icon
                     selected: Router.currentBranch === index
                     showLabel: true
                     onClicked: Router.selectTab(index)
