@@ -105,7 +105,8 @@ QCoro::Task<> DeviceLibraryRepository::syncGrants()
 
 QCoro::Task<std::optional<StorageFolder>> DeviceLibraryRepository::addFolder(ScanProgressCallback onProgress)
 {
-    const std::optional<StorageGrant> grant = co_await m_access->requestFolder();
+    QCoro::Task<std::optional<StorageGrant>> asking = m_access->requestFolder();
+    const std::optional<StorageGrant> grant = co_await std::move(asking);
     if (!grant)
         co_return std::nullopt;
     StorageFolder folder;
@@ -114,7 +115,10 @@ QCoro::Task<std::optional<StorageFolder>> DeviceLibraryRepository::addFolder(Sca
     folder.name = grant->name;
     folder.grantedAt = m_clock.now();
     m_dao.upsertFolder(folder);
-    co_await scanFolder(folder, std::move(onProgress));
+    // Tasks are named before they are awaited: GCC 12 mishandles arguments of a coroutine called
+    // inside a co_await expression.
+    QCoro::Task<ScanReport> scanning = scanFolder(folder, std::move(onProgress));
+    co_await std::move(scanning);
     co_return m_dao.findFolder(folder.treeUri).value_or(folder);
 }
 
@@ -197,7 +201,8 @@ QCoro::Task<QList<ScanReport>> DeviceLibraryRepository::scanAll(ScanProgressCall
     std::exception_ptr firstFailure;
     for (const StorageFolder& folder : m_dao.folders()) {
         try {
-            reports.append(co_await scanFolder(folder, onProgress));
+            QCoro::Task<ScanReport> scanning = scanFolder(folder, onProgress);
+            reports.append(co_await std::move(scanning));
         } catch (...) {
             if (!firstFailure)
                 firstFailure = std::current_exception();

@@ -30,7 +30,12 @@ class ChosenFolder final : public FileDialogs
 {
 public:
     QCoro::Task<std::optional<QString>> chooseFile(QString, QStringList) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<QString>> chooseFolder(QString) override { co_return answer; }
+    QCoro::Task<std::optional<QString>> chooseFolder(QString) override
+    {
+        // A copy: GCC 12 moves from a member named in co_return.
+        std::optional<QString> chosen = answer;
+        co_return chosen;
+    }
 
     std::optional<QString> answer;
 };
