@@ -2,9 +2,15 @@
 
 #include "core/errors/app_failure.h"
 #include "core/utils/clock.h"
+#include "core/utils/row_ids.h"
 #include "core/utils/white_space.h"
+#include "data/repositories/library_repository.h"
+#include "data/services/file_picker_service.h"
+#include "data/services/ocr_service.h"
 
 #include <QCoro/QCoroFuture>
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
@@ -12,6 +18,7 @@
 #include <deque>
 #include <exception>
 #include <type_traits>
+#include <variant>
 
 namespace lirafon {
 
@@ -51,11 +58,20 @@ bool isSafe(char16_t c)
            || c == u'-';
 }
 
+Document documentOf(const ImportOutcome& outcome)
+{
+    if (const auto* duplicate = std::get_if<DuplicateDocument>(&outcome))
+        return duplicate->existing;
+    return std::get<ImportedDocument>(outcome).document;
+}
+
 } // namespace
 
 DeviceLibraryRepository::DeviceLibraryRepository(AppDatabase& database, std::unique_ptr<StorageAccessService> access,
-                                                 FileStore fileStore, const Clock& clock)
-    : m_dao(database), m_access(std::move(access)), m_fileStore(std::move(fileStore)), m_clock(clock)
+                                                 FileStore fileStore, LibraryRepository& library, OcrService& ocr,
+                                                 const Clock& clock)
+    : m_dao(database), m_access(std::move(access)), m_fileStore(std::move(fileStore)), m_library(library), m_ocr(ocr),
+      m_clock(clock)
 {
 }
 
@@ -221,6 +237,74 @@ QCoro::Task<> DeviceLibraryRepository::removeFolder(QString treeUri)
     }
     m_dao.deleteFolder(treeUri);
     co_return;
+}
+
+QCoro::Task<Document> DeviceLibraryRepository::open(DeviceFile file)
+{
+    if (!file.isReadable())
+        throw AppFailure::of(FailureKind::legacyWord);
+    if (file.libraryDocumentId) {
+        if (std::optional<Document> stored = m_library.documentById(*file.libraryDocumentId)) {
+            m_dao.markOpened(file.treeUri, file.documentId, stored->id, m_clock.now());
+            co_return *stored;
+        }
+    }
+    if (file.sizeBytes > maxImportBytes)
+        throw AppFailure::of(FailureKind::tooLarge);
+
+    const QString copy = cachePathFor(file);
+    Document document;
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<Document> importing = importThroughCache(file, copy);
+        document = co_await std::move(importing);
+        m_dao.markOpened(file.treeUri, file.documentId, document.id, m_clock.now());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The copy only serves the import, whichever way it ended.
+    QFile::remove(copy);
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return document;
+}
+
+QString DeviceLibraryRepository::cachePathFor(const DeviceFile& file) const
+{
+    const QString folder = m_fileStore.cacheDirectory() + u"/device"_qs;
+    QDir().mkpath(folder);
+    return folder + u'/' + base36Micros(m_clock) + u'-' + safeName(file.name);
+}
+
+QCoro::Task<Document> DeviceLibraryRepository::importThroughCache(DeviceFile file, QString copy)
+{
+    // The copy stops one byte past the limit: a file that grew since the scan is never read whole.
+    QFuture<qint64> copying = onWorker([access = m_access.get(), copy, source = file.documentId] {
+        return access->copyTo(copy, source, maxImportBytes);
+    });
+    qint64 length = 0;
+    try {
+        length = co_await copying;
+    } catch (const AppFailure& failure) {
+        if (failure.kind() == FailureKind::fileGone)
+            m_dao.deleteFile(file.treeUri, file.documentId);
+        throw;
+    }
+    if (length > maxImportBytes)
+        throw AppFailure::of(FailureKind::tooLarge);
+
+    if (file.kind == FileKind::image) {
+        QCoro::Task<ScannedPage> reading = m_ocr.read(copy);
+        const ScannedPage page = co_await std::move(reading);
+        QCoro::Task<ImportOutcome> importing = m_library.importScan({page}, titleOf(file.name));
+        co_return documentOf(co_await std::move(importing));
+    }
+    QFuture<QByteArray> reading = onWorker([copy] { return FilePickerService::readLimited(copy); });
+    QByteArray bytes = co_await reading;
+    // The size of what is imported; the index may hold the size of an older version.
+    const qint64 size = bytes.size();
+    QCoro::Task<ImportOutcome> importing = m_library.importBytes(std::move(bytes), file.name, size);
+    co_return documentOf(co_await std::move(importing));
 }
 
 QString DeviceLibraryRepository::extensionOf(const QString& name)
