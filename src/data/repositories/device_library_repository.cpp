@@ -2,9 +2,15 @@
 
 #include "core/errors/app_failure.h"
 #include "core/utils/clock.h"
+#include "core/utils/row_ids.h"
 #include "core/utils/white_space.h"
+#include "data/repositories/library_repository.h"
+#include "data/services/file_picker_service.h"
+#include "data/services/ocr_service.h"
 
 #include <QCoro/QCoroFuture>
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
@@ -12,6 +18,7 @@
 #include <deque>
 #include <exception>
 #include <type_traits>
+#include <variant>
 
 namespace lirafon {
 
@@ -51,11 +58,20 @@ bool isSafe(char16_t c)
            || c == u'-';
 }
 
+Document documentOf(const ImportOutcome& outcome)
+{
+    if (const auto* duplicate = std::get_if<DuplicateDocument>(&outcome))
+        return duplicate->existing;
+    return std::get<ImportedDocument>(outcome).document;
+}
+
 } // namespace
 
 DeviceLibraryRepository::DeviceLibraryRepository(AppDatabase& database, std::unique_ptr<StorageAccessService> access,
-                                                 FileStore fileStore, const Clock& clock)
-    : m_dao(database), m_access(std::move(access)), m_fileStore(std::move(fileStore)), m_clock(clock)
+                                                 FileStore fileStore, LibraryRepository& library, OcrService& ocr,
+                                                 const Clock& clock)
+    : m_dao(database), m_access(std::move(access)), m_fileStore(std::move(fileStore)), m_library(library), m_ocr(ocr),
+      m_clock(clock)
 {
 }
 
@@ -105,7 +121,8 @@ QCoro::Task<> DeviceLibraryRepository::syncGrants()
 
 QCoro::Task<std::optional<StorageFolder>> DeviceLibraryRepository::addFolder(ScanProgressCallback onProgress)
 {
-    const std::optional<StorageGrant> grant = co_await m_access->requestFolder();
+    QCoro::Task<std::optional<StorageGrant>> asking = m_access->requestFolder();
+    const std::optional<StorageGrant> grant = co_await std::move(asking);
     if (!grant)
         co_return std::nullopt;
     StorageFolder folder;
@@ -114,7 +131,10 @@ QCoro::Task<std::optional<StorageFolder>> DeviceLibraryRepository::addFolder(Sca
     folder.name = grant->name;
     folder.grantedAt = m_clock.now();
     m_dao.upsertFolder(folder);
-    co_await scanFolder(folder, std::move(onProgress));
+    // Tasks are named before they are awaited: GCC 12 mishandles arguments of a coroutine called
+    // inside a co_await expression.
+    QCoro::Task<ScanReport> scanning = scanFolder(folder, std::move(onProgress));
+    co_await std::move(scanning);
     co_return m_dao.findFolder(folder.treeUri).value_or(folder);
 }
 
@@ -197,7 +217,8 @@ QCoro::Task<QList<ScanReport>> DeviceLibraryRepository::scanAll(ScanProgressCall
     std::exception_ptr firstFailure;
     for (const StorageFolder& folder : m_dao.folders()) {
         try {
-            reports.append(co_await scanFolder(folder, onProgress));
+            QCoro::Task<ScanReport> scanning = scanFolder(folder, onProgress);
+            reports.append(co_await std::move(scanning));
         } catch (...) {
             if (!firstFailure)
                 firstFailure = std::current_exception();
@@ -216,6 +237,74 @@ QCoro::Task<> DeviceLibraryRepository::removeFolder(QString treeUri)
     }
     m_dao.deleteFolder(treeUri);
     co_return;
+}
+
+QCoro::Task<Document> DeviceLibraryRepository::open(DeviceFile file)
+{
+    if (!file.isReadable())
+        throw AppFailure::of(FailureKind::legacyWord);
+    if (file.libraryDocumentId) {
+        if (std::optional<Document> stored = m_library.documentById(*file.libraryDocumentId)) {
+            m_dao.markOpened(file.treeUri, file.documentId, stored->id, m_clock.now());
+            co_return *stored;
+        }
+    }
+    if (file.sizeBytes > maxImportBytes)
+        throw AppFailure::of(FailureKind::tooLarge);
+
+    const QString copy = cachePathFor(file);
+    Document document;
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<Document> importing = importThroughCache(file, copy);
+        document = co_await std::move(importing);
+        m_dao.markOpened(file.treeUri, file.documentId, document.id, m_clock.now());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The copy only serves the import, whichever way it ended.
+    QFile::remove(copy);
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return document;
+}
+
+QString DeviceLibraryRepository::cachePathFor(const DeviceFile& file) const
+{
+    const QString folder = m_fileStore.cacheDirectory() + u"/device"_qs;
+    QDir().mkpath(folder);
+    return folder + u'/' + base36Micros(m_clock) + u'-' + safeName(file.name);
+}
+
+QCoro::Task<Document> DeviceLibraryRepository::importThroughCache(DeviceFile file, QString copy)
+{
+    // The copy stops one byte past the limit: a file that grew since the scan is never read whole.
+    QFuture<qint64> copying = onWorker([access = m_access.get(), copy, source = file.documentId] {
+        return access->copyTo(copy, source, maxImportBytes);
+    });
+    qint64 length = 0;
+    try {
+        length = co_await copying;
+    } catch (const AppFailure& failure) {
+        if (failure.kind() == FailureKind::fileGone)
+            m_dao.deleteFile(file.treeUri, file.documentId);
+        throw;
+    }
+    if (length > maxImportBytes)
+        throw AppFailure::of(FailureKind::tooLarge);
+
+    if (file.kind == FileKind::image) {
+        QCoro::Task<ScannedPage> reading = m_ocr.read(copy);
+        const ScannedPage page = co_await std::move(reading);
+        QCoro::Task<ImportOutcome> importing = m_library.importScan({page}, titleOf(file.name));
+        co_return documentOf(co_await std::move(importing));
+    }
+    QFuture<QByteArray> reading = onWorker([copy] { return FilePickerService::readLimited(copy); });
+    QByteArray bytes = co_await reading;
+    // The size of what is imported; the index may hold the size of an older version.
+    const qint64 size = bytes.size();
+    QCoro::Task<ImportOutcome> importing = m_library.importBytes(std::move(bytes), file.name, size);
+    co_return documentOf(co_await std::move(importing));
 }
 
 QString DeviceLibraryRepository::extensionOf(const QString& name)

@@ -4,6 +4,7 @@
 #include "data/local/file_store.h"
 #include "data/services/storage_access_service.h"
 #include "domain/entities/device_file.h"
+#include "domain/entities/document.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -17,6 +18,8 @@ namespace lirafon {
 
 class AppDatabase;
 class Clock;
+class LibraryRepository;
+class OcrService;
 
 // What scanning one added folder found.
 struct ScanReport
@@ -43,8 +46,8 @@ struct ScanProgress
 using ScanProgressCallback = std::function<void(const ScanProgress&)>;
 
 // The folders of the device that the user added, the index of the readable files in them, and
-// the way from a device file to a library document. Folder listings and copies run on a pool
-// thread, one at a time, while the index is written on the calling thread.
+// the way from a device file to a library document. Folder listings and file copies run on a
+// pool thread, one at a time, while the index is written on the calling thread.
 class DeviceLibraryRepository
 {
 public:
@@ -55,7 +58,7 @@ public:
     static constexpr qint64 maxFiles = 20'000;
 
     DeviceLibraryRepository(AppDatabase& database, std::unique_ptr<StorageAccessService> access, FileStore fileStore,
-                            const Clock& clock);
+                            LibraryRepository& library, OcrService& ocr, const Clock& clock);
 
     QList<StorageFolder> folders() { return m_dao.folders(); }
     qint64 countAll() { return m_dao.countAll(); }
@@ -85,6 +88,12 @@ public:
     QCoro::Task<QList<ScanReport>> scanAll(ScanProgressCallback onProgress);
     // Gives up the folder's grant and deletes it with its index.
     QCoro::Task<> removeFolder(QString treeUri);
+    // The library document of a device file: the one it was imported as when it still exists,
+    // else a new import of a copy in the cache (photos through text recognition), or the stored
+    // document of the same content. Fails with legacyWord for .doc files, tooLarge above the
+    // import limit, fileGone (the file leaves the index) when it vanished, and the import's
+    // failures. The cache copy is deleted in every case.
+    QCoro::Task<Document> open(DeviceFile file);
 
     // The text after the last dot in lower case; "" without a dot or with a dot at the end.
     static QString extensionOf(const QString& name);
@@ -95,9 +104,15 @@ public:
     static QString titleOf(const QString& name);
 
 private:
+    // Where the cache copy of the file goes; makes its folder.
+    QString cachePathFor(const DeviceFile& file) const;
+    QCoro::Task<Document> importThroughCache(DeviceFile file, QString copy);
+
     DeviceFileDao m_dao;
     std::unique_ptr<StorageAccessService> m_access;
     FileStore m_fileStore;
+    LibraryRepository& m_library;
+    OcrService& m_ocr;
     const Clock& m_clock;
 };
 

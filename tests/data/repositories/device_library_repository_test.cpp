@@ -2,7 +2,10 @@
 #include "data/local/app_database.h"
 #include "data/local/file_store.h"
 #include "data/repositories/device_library_repository.h"
+#include "data/repositories/library_repository.h"
+#include "data/services/ocr_service.h"
 
+#include "support/failure_kind_of.h"
 #include "support/file_helpers.h"
 #include "support/run_task.h"
 #include "support/virtual_clock.h"
@@ -21,16 +24,33 @@ void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
 }
+using test::failureKindOf;
 using test::runTask;
 using test::writeFile;
 
 namespace {
 
+// Answers every photo with the blocks the test set.
+class PresetRecognizer final : public TextRecognizer
+{
+public:
+    explicit PresetRecognizer(const RecognisedBlocks& blocks) : m_blocks(blocks) {}
+    RecognisedBlocks recognise(const QString&) override { return m_blocks; }
+
+private:
+    const RecognisedBlocks& m_blocks;
+};
+
 class ChosenFolder final : public FileDialogs
 {
 public:
     QCoro::Task<std::optional<QString>> chooseFile(QString, QStringList) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<QString>> chooseFolder(QString) override { co_return answer; }
+    QCoro::Task<std::optional<QString>> chooseFolder(QString) override
+    {
+        // A copy: GCC 12 moves from a member named in co_return.
+        std::optional<QString> chosen = answer;
+        co_return chosen;
+    }
 
     std::optional<QString> answer;
 };
@@ -123,22 +143,30 @@ protected:
         return runTask(repository.scanFolder(*DeviceFileDao(*database).findFolder(treeUri), {}));
     }
 
+    // The indexed file of that name.
+    DeviceFile indexedFile(const QString& name)
+    {
+        FileQuery query;
+        query.search = name;
+        const QList<DeviceFile> files = repository.search(query);
+        EXPECT_EQ(files.size(), 1) << name.toStdString();
+        return files.value(0);
+    }
+
+    FailureKind openingFails(const QString& name)
+    {
+        const DeviceFile file = indexedFile(name);
+        clock.advance(1);
+        return failureKindOf([&] { runTask(repository.open(file)); });
+    }
+
+    QString cacheFolder() const { return fileStore.cacheDirectory() + u"/device"_qs; }
+
     QStringList indexedIn(const QString& treeUri)
     {
         FileQuery query;
         query.treeUri = treeUri;
         return indexed(repository.search(query));
-    }
-
-    FailureKind failureOf(QCoro::Task<> task)
-    {
-        try {
-            runTask(std::move(task));
-        } catch (const AppFailure& failure) {
-            return failure.kind();
-        }
-        ADD_FAILURE() << "no failure";
-        return FailureKind::unknown;
     }
 
     QTemporaryDir root;
@@ -149,7 +177,10 @@ protected:
     std::unique_ptr<AppDatabase> database = AppDatabase::open(fileStore.databasePath());
     std::unique_ptr<TestAccess> ownedAccess = std::make_unique<TestAccess>(dialogs);
     TestAccess& access = *ownedAccess;
-    DeviceLibraryRepository repository{*database, std::move(ownedAccess), fileStore, clock};
+    LibraryRepository library{*database, fileStore, FilePickerService(dialogs), clock};
+    RecognisedBlocks recognised;
+    OcrService ocr{[this] { return std::make_unique<PresetRecognizer>(recognised); }};
+    DeviceLibraryRepository repository{*database, std::move(ownedAccess), fileStore, library, ocr, clock};
     QList<QPair<QString, qint64>> progress;
 };
 
@@ -295,12 +326,7 @@ TEST_F(DeviceLibraryTest, AFolderThatCannotBeListedKeepsItsIndexAndDoesNotStopTh
     writeFile(second + u"/c.txt"_qs, "c");
 
     clock.advance(1000);
-    try {
-        runTask(repository.scanAll({}));
-        ADD_FAILURE() << "no failure";
-    } catch (const AppFailure& failure) {
-        EXPECT_EQ(failure.kind(), FailureKind::folderUnavailable);
-    }
+    EXPECT_EQ(failureKindOf([&] { runTask(repository.scanAll({})); }), FailureKind::folderUnavailable);
 
     EXPECT_EQ(indexedIn(second), (QStringList{u"b.txt"_qs, u"c.txt"_qs})) << "the second folder was scanned";
     EXPECT_EQ(indexedIn(first), QStringList{u"a.txt"_qs});
@@ -402,6 +428,97 @@ TEST_F(DeviceLibraryTest, SummarisesSubFoldersWithTheFilesBelowThem)
     EXPECT_EQ(summaries(u"Cours"_qs), QStringList{u"Cours/2024|2024|5"_qs});
     EXPECT_TRUE(summaries(u"Cours/2024"_qs).isEmpty());
     EXPECT_TRUE(repository.childFolders({}, u"/autre"_qs).isEmpty());
+}
+
+TEST_F(DeviceLibraryTest, OpensADeviceFileOnceAndAfterwardsTheStoredDocument)
+{
+    const QString top = folder(u"Lectures"_qs);
+    writeFile(top + u"/conte.txt"_qs, "Il était une fois un conte.");
+    writeFile(top + u"/Double/copie.txt"_qs, "Il était une fois un conte.");
+    add(top);
+
+    const Document document = runTask(repository.open(indexedFile(u"conte.txt"_qs)));
+    EXPECT_EQ(document.title, u"conte"_qs);
+    EXPECT_EQ(document.sizeBytes, 28);
+    EXPECT_EQ(library.allDocuments().size(), 1);
+    ASSERT_EQ(access.copies.size(), 1);
+    EXPECT_TRUE(access.copies[0].startsWith(cacheFolder() + u'/'));
+    EXPECT_TRUE(test::entriesOf(cacheFolder()).isEmpty()) << "the copy is gone";
+    const DeviceFile opened = indexedFile(u"conte.txt"_qs);
+    EXPECT_EQ(opened.libraryDocumentId, document.id);
+    EXPECT_EQ(repository.countRecents(), 1);
+
+    // Imported before: the stored document, without a new copy.
+    EXPECT_EQ(runTask(repository.open(opened)).id, document.id);
+    EXPECT_EQ(access.copies.size(), 1);
+
+    // The same content in another file: the stored document too.
+    clock.advance(1);
+    EXPECT_EQ(runTask(repository.open(indexedFile(u"copie.txt"_qs))).id, document.id);
+    EXPECT_EQ(indexedFile(u"copie.txt"_qs).libraryDocumentId, document.id);
+    EXPECT_EQ(library.allDocuments().size(), 1);
+    EXPECT_EQ(repository.countRecents(), 2);
+
+    // The linked document was deleted since: the file is imported again.
+    runTask(library.deleteDocument(document.id));
+    clock.advance(1);
+    EXPECT_NE(runTask(repository.open(opened)).id, document.id);
+    EXPECT_EQ(access.copies.size(), 3);
+}
+
+TEST_F(DeviceLibraryTest, OpeningFailsForWhatCannotBeImportedAndLeavesNoCopy)
+{
+    const QString top = folder(u"Divers"_qs);
+    writeFile(top + u"/ancien.doc"_qs, "\xD0\xCF\x11\xE0");
+    writeFile(top + u"/grandi.txt"_qs, "court");
+    writeFile(top + u"/parti.txt"_qs, "bientôt parti");
+    writeFile(top + u"/Mémoire final (copie).docx"_qs, "pas une archive");
+    writeFile(top + u"/vide.md"_qs, "");
+    writeFile(top + u"/gros.pdf"_qs, "");
+    ASSERT_TRUE(QFile::resize(top + u"/gros.pdf"_qs, 50 * 1024 * 1024));
+    add(top);
+    ASSERT_TRUE(QFile::resize(top + u"/grandi.txt"_qs, maxImportBytes + 1));
+    ASSERT_TRUE(QFile::remove(top + u"/parti.txt"_qs));
+
+    EXPECT_EQ(openingFails(u"ancien.doc"_qs), FailureKind::legacyWord);
+    EXPECT_EQ(openingFails(u"gros.pdf"_qs), FailureKind::tooLarge);
+    EXPECT_TRUE(access.copies.isEmpty()) << "refused before anything is copied";
+
+    EXPECT_EQ(openingFails(u"grandi.txt"_qs), FailureKind::tooLarge);
+    EXPECT_EQ(openingFails(u"parti.txt"_qs), FailureKind::fileGone);
+    EXPECT_TRUE(repository.search([] {
+                    FileQuery query;
+                    query.search = u"parti"_qs;
+                    return query;
+                }())
+                    .isEmpty())
+        << "a vanished file leaves the index";
+    EXPECT_EQ(openingFails(u"vide.md"_qs), FailureKind::emptyDocument);
+    EXPECT_EQ(openingFails(u"copie).docx"_qs), FailureKind::corrupted);
+    ASSERT_EQ(access.copies.size(), 4);
+    EXPECT_TRUE(access.copies[3].endsWith(u"-M_moire_final__copie_.docx"_qs)) << access.copies[3].toStdString();
+
+    EXPECT_TRUE(test::entriesOf(cacheFolder()).isEmpty());
+    EXPECT_TRUE(library.allDocuments().isEmpty());
+    EXPECT_EQ(repository.countRecents(), 0);
+}
+
+TEST_F(DeviceLibraryTest, ReadsPhotosThroughTextRecognition)
+{
+    const QString top = folder(u"Photos"_qs);
+    writeFile(top + u"/Page du cours.jpg"_qs, "jpeg");
+    writeFile(top + u"/mur.png"_qs, "png");
+    add(top);
+
+    recognised = {{u"   "_qs}};
+    EXPECT_EQ(openingFails(u"mur.png"_qs), FailureKind::noTextOnPage);
+
+    recognised = {{u"Le texte de la page"_qs}};
+    const Document document = runTask(repository.open(indexedFile(u"Page du cours.jpg"_qs)));
+    EXPECT_EQ(document.title, u"Page du cours"_qs);
+    EXPECT_EQ(document.format, DocumentFormat::scan);
+    EXPECT_EQ(indexedFile(u"Page du cours.jpg"_qs).libraryDocumentId, document.id);
+    EXPECT_TRUE(test::entriesOf(cacheFolder()).isEmpty());
 }
 
 TEST(DeviceLibraryNames, SafeNamesTitlesAndExtensions)
