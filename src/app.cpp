@@ -5,6 +5,7 @@
 #include "data/local/app_database.h"
 #include "data/local/file_store.h"
 #include "data/repositories/annotation_repository.h"
+#include "data/repositories/device_library_repository.h"
 #include "data/repositories/learning_repository.h"
 #include "data/repositories/library_repository.h"
 #include "data/repositories/speaking_repository.h"
@@ -13,6 +14,7 @@
 #include "data/services/file_picker_service.h"
 #include "data/services/ocr_service.h"
 #include "data/services/preferences_service.h"
+#include "data/services/storage_access_service.h"
 #include "data/services/tts_service.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
@@ -47,6 +49,7 @@ LirafonApp::~LirafonApp()
         m_speech.reset();
     });
     callGuarded([&] { m_speaking.reset(); });
+    callGuarded([&] { m_deviceLibrary.reset(); });
     callGuarded([&] {
         if (m_ocr)
             m_ocr->dispose();
@@ -90,6 +93,14 @@ LibraryRepository& LirafonApp::libraryRepository()
     if (!m_library)
         m_library = std::make_unique<LibraryRepository>(*m_database, *m_fileStore, FilePickerService(dialogs()), m_clock);
     return *m_library;
+}
+
+DeviceLibraryRepository& LirafonApp::deviceLibraryRepository()
+{
+    if (!m_deviceLibrary)
+        m_deviceLibrary = std::make_unique<DeviceLibraryRepository>(
+            *m_database, StorageAccessService::forPlatform(dialogs()), *m_fileStore, libraryRepository(), ocr(), m_clock);
+    return *m_deviceLibrary;
 }
 
 AnnotationRepository& LirafonApp::annotationRepository()

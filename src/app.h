@@ -12,6 +12,7 @@ class AppRouter;
 class AppearanceController;
 class AudioFocusService;
 class Clock;
+class DeviceLibraryRepository;
 class DialogBroker;
 class FileStore;
 class LearningRepository;
@@ -54,6 +55,7 @@ public:
 
     // The shared objects, each made on first use.
     LibraryRepository& libraryRepository();
+    DeviceLibraryRepository& deviceLibraryRepository();
     AnnotationRepository& annotationRepository();
     LearningRepository& learningRepository();
     SpeakingRepository& speakingRepository();
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<AppRouter> m_router;
     std::unique_ptr<OcrService> m_ocr;
     std::unique_ptr<LibraryRepository> m_library;
+    std::unique_ptr<DeviceLibraryRepository> m_deviceLibrary;
     std::unique_ptr<AnnotationRepository> m_annotations;
     std::unique_ptr<LearningRepository> m_learning;
     std::unique_ptr<SpeakingRepository> m_speaking;

@@ -1,5 +1,8 @@
 #include "app.h"
 #include "app_view.h"
+#include "data/repositories/device_library_repository.h"
+#include "data/repositories/library_repository.h"
+#include "data/repositories/storage_repository.h"
 #include "data/local/file_store.h"
 #include "data/services/preferences_service.h"
 #include "router/app_router.h"
@@ -167,4 +170,22 @@ TEST_F(AppViewTest, AnUnreadableDatabaseShowsTheStartupFailureAndStaysUntouched)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), garbage);
     EXPECT_FALSE(QFile::exists(folder + u"/lirafon.db-wal"_qs));
+}
+
+TEST_F(AppViewTest, EverySharedObjectIsMadeOnFirstUseAndReleasedWithTheView)
+{
+    auto view = open();
+    ASSERT_TRUE(view && view->app());
+    LirafonApp& app = *view->app();
+    EXPECT_TRUE(app.libraryRepository().allDocuments().isEmpty());
+    EXPECT_TRUE(app.deviceLibraryRepository().folders().isEmpty());
+    EXPECT_EQ(&app.libraryRepository(), &app.libraryRepository());
+    app.annotationRepository();
+    app.learningRepository();
+    app.speakingRepository();
+    app.storageRepository();
+    app.speechEngine();
+    app.appearanceController();
+    view.reset();
+    EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
 }
