@@ -1,29 +1,86 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLibrary>
+#include <QSocketNotifier>
 #include <QWindow>
+#include <array>
+#include <csignal>
 #include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
 
-// The host program: loads the application library from the "data" folder beside it,
-// shows the window it makes and runs the event loop until that window is closed.
+// The host program: loads the application library from the "data" folder beside it, opens
+// its window and runs the event loop until the window is closed.
+namespace {
+
+struct ViewController;
+using Create = ViewController* (*)(const char* const*, int);
+using Window = QWindow* (*)(ViewController*);
+using RegisterPlugin = void (*)(ViewController*, const char*);
+using Destroy = void (*)(ViewController*);
+
+// The platform back-ends, registered in this order.
+constexpr std::array<const char*, 4> platformPlugins = {"file_selector", "text_to_speech", "audio_recorder",
+                                                        "sqlite"};
+
+int signalPipe[2] = {-1, -1};
+
+void onTerminate(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+// SIGTERM and SIGINT close the window like the user does, so the application shuts down in order.
+void closeOnTerminate(QWindow* window)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+        char byte;
+        [[maybe_unused]] const ssize_t got = ::read(signalPipe[0], &byte, 1);
+        window->close();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lirafon"));
 
     QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/app.so")));
-    using CreateWindow = QWindow* (*)();
-    using DestroyWindow = void (*)(QWindow*);
-    auto create = reinterpret_cast<CreateWindow>(library.resolve("lirafon_create_window"));
-    auto destroy = reinterpret_cast<DestroyWindow>(library.resolve("lirafon_destroy_window"));
-    if (!create || !destroy) {
+    auto create = reinterpret_cast<Create>(library.resolve("lirafon_view_controller_create"));
+    auto window = reinterpret_cast<Window>(library.resolve("lirafon_view_controller_window"));
+    auto registerPlugin = reinterpret_cast<RegisterPlugin>(library.resolve("lirafon_view_controller_register_plugin"));
+    auto destroy = reinterpret_cast<Destroy>(library.resolve("lirafon_view_controller_destroy"));
+    if (!create || !window || !registerPlugin || !destroy) {
         std::fprintf(stderr, "lirafon: %s\n", qPrintable(library.errorString()));
         return 1;
     }
-    QWindow* window = create();
-    if (!window)
+
+    // Every argument after the program name, as the application's entry point receives them.
+    std::vector<const char*> arguments(argv + std::min(argc, 1), argv + argc);
+    ViewController* view = create(arguments.data(), int(arguments.size()));
+    if (!view)
         return 1;
-    window->show();
-    const int code = application.exec();
-    destroy(window);
-    return code == 0 ? 0 : 1;
+    for (const char* plugin : platformPlugins)
+        registerPlugin(view, plugin);
+
+    QWindow* main = window(view);
+    main->setTitle(QStringLiteral("Lirafon"));
+    main->setGeometry(10, 10, 1280, 720);
+    closeOnTerminate(main);
+    main->show();
+    application.exec();
+    destroy(view);
+    return 0;
 }

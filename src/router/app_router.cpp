@@ -1,5 +1,9 @@
 #include "router/app_router.h"
 
+#include "app.h"
+
+#include <QQmlEngine>
+
 namespace lirafon {
 
 namespace {
@@ -17,6 +21,13 @@ AppRouter::AppRouter(std::function<bool()> onboardingCompleted, const QString& i
 {
     const QString start = initialLocation.isEmpty() || initialLocation == u"/" ? homePath : initialLocation;
     go(start);
+}
+
+AppRouter* AppRouter::create(QQmlEngine*, QJSEngine*)
+{
+    AppRouter* router = LirafonApp::current().router();
+    QQmlEngine::setObjectOwnership(router, QQmlEngine::CppOwnership);
+    return router;
 }
 
 QString AppRouter::location() const

@@ -7,6 +7,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
+class QQmlEngine;
+class QJSEngine;
+
 namespace lirafon {
 
 // The router: the route table, the onboarding redirect, go/push/pop, the root stack and the
@@ -14,8 +17,8 @@ namespace lirafon {
 class AppRouter : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The router is made by the application.")
+    QML_NAMED_ELEMENT(Router)
+    QML_SINGLETON
     Q_PROPERTY(QString location READ location NOTIFY locationChanged)
     Q_PROPERTY(int currentBranch READ currentBranch NOTIFY currentBranchChanged)
     Q_PROPERTY(QVariantList rootPages READ rootPages NOTIFY rootPagesChanged)
@@ -28,6 +31,8 @@ public:
     // platform asked for ("" and "/" start at "/home").
     explicit AppRouter(std::function<bool()> onboardingCompleted, const QString& initialLocation = {},
                        QObject* parent = nullptr);
+
+    static AppRouter* create(QQmlEngine*, QJSEngine*);
 
     QString location() const;
     int currentBranch() const { return m_currentBranch; }

@@ -1,9 +1,39 @@
+#include "core/errors/app_failure.h"
+#include "core/widgets/failure_value.h"
+
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 #include <QCoreApplication>
+#include <QQmlContext>
 #include <QQmlEngine>
 
 Q_IMPORT_QML_PLUGIN(LirafonPlugin)
+
+// Failure values for the views under test, as controllers hand them over.
+class TestFailures : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // The catalogue failure of a kind, by its member name.
+    Q_INVOKABLE QVariant of(const QString& kind) const
+    {
+        return QVariant::fromValue(lirafon::FailureValue(lirafon::AppFailure::of(
+            lirafon::enumFromName<lirafon::FailureKind>(QStringView(kind), lirafon::FailureKind::unknown))));
+    }
+
+    Q_INVOKABLE QVariant make(const QString& kind, const QString& title, const QVariant& detail, bool retryable) const
+    {
+        std::optional<QString> text;
+        if (!detail.isNull() && detail.isValid())
+            text = detail.toString();
+        return QVariant::fromValue(lirafon::FailureValue(lirafon::AppFailure(
+            lirafon::enumFromName<lirafon::FailureKind>(QStringView(kind), lirafon::FailureKind::unknown), title, text,
+            retryable)));
+    }
+};
 
 // Runs the tst_*.qml files against the statically linked "Lirafon" module.
 class QmlTestSetup : public QObject
@@ -12,7 +42,11 @@ class QmlTestSetup : public QObject
 
 public slots:
     void applicationAvailable() { QCoreApplication::setApplicationName(QStringLiteral("lirafon")); }
-    void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("testFailures"), new TestFailures(engine));
+    }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(lirafon, QmlTestSetup)

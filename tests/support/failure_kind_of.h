@@ -7,12 +7,15 @@
 
 namespace lirafon::test {
 
-// The kind of the AppFailure the step throws; fails the running test when it throws none.
-inline FailureKind failureKindOf(const std::function<void()>& step)
+// The kind of the AppFailure the step throws (and its cause, when asked); fails the running
+// test when it throws none.
+inline FailureKind failureKindOf(const std::function<void()>& step, std::exception_ptr* cause = nullptr)
 {
     try {
         step();
     } catch (const AppFailure& failure) {
+        if (cause)
+            *cause = failure.cause();
         return failure.kind();
     }
     ADD_FAILURE() << "no AppFailure was thrown";

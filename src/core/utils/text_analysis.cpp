@@ -20,12 +20,15 @@ constexpr qsizetype minWordLength = 3;
 constexpr qsizetype minKeyWords = 4;
 constexpr qint64 minNameCount = 3;
 
+// Titles that pair with the capitalised name after them (Madame Bovary, Général Dupont).
 constexpr std::u16string_view titleList[] = {
     u"monsieur", u"madame", u"mademoiselle", u"docteur", u"professeur", u"maître", u"saint",
     u"sainte", u"roi", u"reine", u"prince", u"princesse", u"comte", u"comtesse", u"baron", u"duc",
     u"duchesse", u"général", u"capitaine", u"colonel", u"sergent", u"père", u"mère", u"oncle",
     u"tante", u"frère", u"sœur",
 };
+
+// Words that are never names on their own.
 constexpr std::u16string_view neverNameList[] = {
     u"le", u"la", u"les", u"un", u"une", u"des", u"ce", u"cet", u"cette", u"ces", u"il", u"elle",
     u"ils", u"elles", u"on", u"nous", u"vous", u"je", u"tu", u"mais", u"car", u"donc", u"or", u"et",
@@ -38,6 +41,7 @@ constexpr std::u16string_view neverNameList[] = {
     u"mademoiselle", u"chapitre", u"page", u"partie", u"section", u"livre", u"tome", u"note",
     u"exemple", u"attention", u"remarque",
 };
+
 struct Sentence
 {
     QStringView text; // trimmed

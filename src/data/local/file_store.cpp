@@ -37,6 +37,22 @@ bool removeEntry(const QString& path)
     return QFile::remove(path);
 }
 
+// Ids become file names: only the row-id form gets that far, never "..", "/" or the like.
+const QString& checkedId(const QString& id)
+{
+    if (!RowIdGenerator::isValid(id))
+        throw std::invalid_argument("not a row id: " + id.toStdString());
+    return id;
+}
+
+// Removes what is at the path, if anything.
+void removeExisting(const QString& path)
+{
+    const QFileInfo info(path);
+    if ((info.exists() || info.isSymLink()) && !removeEntry(path))
+        throw FileSystemError(QStringLiteral("cannot delete"), path);
+}
+
 QString ownCacheFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/files");
@@ -90,9 +106,12 @@ QString FileStore::databasePath() const
 
 QString FileStore::documentDir(const QString& documentId) const
 {
-    if (!RowIdGenerator::isValid(documentId))
-        throw std::invalid_argument("not a document id: " + documentId.toStdString());
-    return library() + u'/' + documentId;
+    return library() + u'/' + checkedId(documentId);
+}
+
+QString FileStore::takeFile(const QString& takeId) const
+{
+    return recordings() + u'/' + checkedId(takeId) + QStringLiteral(".m4a");
 }
 
 QString FileStore::textFile(const QString& documentId) const
@@ -152,11 +171,12 @@ QString FileStore::writeScanPage(const QByteArray& bytes, const QString& documen
 
 void FileStore::deleteDocument(const QString& documentId) const
 {
-    const QString folder = documentDir(documentId);
-    if (!QFileInfo(folder).exists() && !QFileInfo(folder).isSymLink())
-        return;
-    if (!removeEntry(folder))
-        throw FileSystemError(QStringLiteral("cannot delete the folder"), folder);
+    removeExisting(documentDir(documentId));
+}
+
+void FileStore::deleteTake(const QString& takeId) const
+{
+    removeExisting(takeFile(takeId));
 }
 
 qint64 FileStore::sizeOf(const QString& folder)

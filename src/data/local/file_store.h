@@ -35,6 +35,8 @@ public:
     QString documentDir(const QString& documentId) const;
     QString textFile(const QString& documentId) const;
     QString originalFile(const QString& documentId, const QString& originalName) const;
+    // The audio of a voice take, recordings/<take id>.m4a.
+    QString takeFile(const QString& takeId) const;
 
     // Writes the imported bytes, then the text; each write is atomic and on disk when it returns.
     void writeDocument(const QByteArray& bytes, const QString& documentId, const QString& originalName,
@@ -47,6 +49,9 @@ public:
     QString writeScanPage(const QByteArray& bytes, const QString& documentId, int pageNumber) const;
     // Deletes the document's folder with everything in it; nothing happens when it does not exist.
     void deleteDocument(const QString& documentId) const;
+
+    // Deletes a take's audio file; nothing happens when it does not exist.
+    void deleteTake(const QString& takeId) const;
 
     // Total length of the regular files at any depth below the folder; links are not followed.
     static qint64 sizeOf(const QString& folder);

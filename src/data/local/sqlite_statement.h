@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -52,6 +54,24 @@ public:
     void run();
     // Makes the statement ready to be run again with new values (batch writes).
     void reset();
+
+    // Every remaining row, each made into a value by `read`.
+    template <typename Read>
+    auto collect(Read read) -> QList<std::invoke_result_t<Read, const SqliteStatement&>>
+    {
+        QList<std::invoke_result_t<Read, const SqliteStatement&>> values;
+        while (step())
+            values.append(read(std::as_const(*this)));
+        return values;
+    }
+    // The next row made into a value by `read`, or none when there is no row.
+    template <typename Read>
+    auto first(Read read) -> std::optional<std::invoke_result_t<Read, const SqliteStatement&>>
+    {
+        if (!step())
+            return std::nullopt;
+        return read(std::as_const(*this));
+    }
 
     bool isNull(std::string_view column) const;
     qint64 integer(std::string_view column) const;

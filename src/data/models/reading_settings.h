@@ -50,13 +50,13 @@ struct ReadingSettings
 
     struct Changes
     {
-        std::optional<double> textScale;
-        std::optional<double> lineHeight;
-        std::optional<ReadingTypeface> typeface;
-        std::optional<ReadingWidth> width;
-        std::optional<bool> justify;
-        std::optional<bool> followSpeech;
-        std::optional<bool> keepScreenOn;
+        std::optional<double> textScale{};
+        std::optional<double> lineHeight{};
+        std::optional<ReadingTypeface> typeface{};
+        std::optional<ReadingWidth> width{};
+        std::optional<bool> justify{};
+        std::optional<bool> followSpeech{};
+        std::optional<bool> keepScreenOn{};
     };
     // Unset changes keep the old values; nothing is clamped.
     ReadingSettings copyWith(const Changes& changes) const;

@@ -26,13 +26,13 @@ struct SpeechSettings
 
     struct Changes
     {
-        std::optional<double> rate;
-        std::optional<double> pitch;
-        std::optional<double> volume;
-        std::optional<Duration> sentencePause;
-        std::optional<bool> sentenceBySentence;
-        std::optional<QString> languageCode;
-        std::optional<QString> voiceName;
+        std::optional<double> rate{};
+        std::optional<double> pitch{};
+        std::optional<double> volume{};
+        std::optional<Duration> sentencePause{};
+        std::optional<bool> sentenceBySentence{};
+        std::optional<QString> languageCode{};
+        std::optional<QString> voiceName{};
         // Drops the voice name, whatever voiceName says.
         bool clearVoice = false;
     };

@@ -20,15 +20,13 @@ QCoro::Task<PickedFile> FilePickerService::pick()
 
     const QFileInfo info(*path);
     const QString extension = info.fileName().contains(u'.') ? info.fileName().section(u'.', -1) : QString();
-    const std::optional<DocumentFormat> byExtension = DocumentFormats::fromExtension(extension);
-    if (!byExtension)
-        throw AppFailure::unsupportedFormat(extension.toLower());
+    const DocumentFormat byExtension = formatOfExtension(extension);
     if (info.size() > maxImportBytes)
         throw AppFailure::of(FailureKind::tooLarge);
 
     const QByteArray bytes = readLimited(*path);
     const qint64 size = info.size() > 0 ? info.size() : bytes.size();
-    co_return PickedFile{info.fileName(), bytes, size, DocumentFormats::sniff(bytes).value_or(*byExtension)};
+    co_return PickedFile{info.fileName(), bytes, size, DocumentFormats::sniff(bytes).value_or(byExtension)};
 }
 
 QByteArray FilePickerService::readLimited(const QString& path)
@@ -42,11 +40,24 @@ QByteArray FilePickerService::readLimited(const QString& path)
     if (file.error() != QFileDevice::NoError)
         throw AppFailure::of(FailureKind::unreadable,
                              std::make_exception_ptr(std::runtime_error(file.errorString().toStdString())));
+    checkImportSize(bytes);
+    return bytes;
+}
+
+DocumentFormat FilePickerService::formatOfExtension(const QString& extension)
+{
+    const std::optional<DocumentFormat> format = DocumentFormats::fromExtension(extension);
+    if (!format)
+        throw AppFailure::unsupportedFormat(extension.toLower());
+    return *format;
+}
+
+void FilePickerService::checkImportSize(const QByteArray& bytes)
+{
     if (bytes.size() > maxImportBytes)
         throw AppFailure::of(FailureKind::tooLarge);
     if (bytes.isEmpty())
         throw AppFailure::of(FailureKind::emptyDocument);
-    return bytes;
 }
 
 } // namespace lirafon

@@ -36,6 +36,12 @@ public:
     // being read one byte past the limit), emptyDocument when empty, unreadable when it fails.
     static QByteArray readLimited(const QString& path);
 
+    // The format of an imported file's extension (without its dot, any letter case);
+    // AppFailure unsupportedFormat of the lower-case extension when no format has it.
+    static DocumentFormat formatOfExtension(const QString& extension);
+    // AppFailure tooLarge above maxImportBytes, emptyDocument when there are no bytes.
+    static void checkImportSize(const QByteArray& bytes);
+
 private:
     FileDialogs& m_dialogs;
 };

@@ -43,9 +43,9 @@ QList<KeyUse> keyUses(const QSet<QString>& groups)
         R"re((?:Strings\.(?:tr|plural)|\.(?:call|plural|lookUp|lookUpPlural))\(\s*(?:QStringLiteral\(\s*|u)?(?:"([^"\\\n]*)"|'([^'\\\n]*)'))re"));
     static const QRegularExpression literal(QStringLiteral(R"re("([^"\\\n]*)"|'([^'\\\n]*)')re"));
     static const QRegularExpression keyShape(QStringLiteral(R"(^([a-z]+)(\.[A-Za-z0-9]+)+\.?$|^([a-z]+)\.$)"));
-    // File names share the shape ("settings.json") but are no keys.
+    // File names share the shape ("settings.json", "app.h") but are no keys.
     static const QRegularExpression fileName(
-        QStringLiteral(R"(\.(json|qml|js|qm|qrc|db|sqlite|so|dll|txt|png|svg|jpg|m4a|wav|ini|conf|log|tmp)$)"));
+        QStringLiteral(R"(\.(json|qml|js|qm|qrc|db|sqlite|so|dll|txt|png|svg|jpg|m4a|wav|ini|conf|log|tmp|h|cpp)$)"));
 
     QList<KeyUse> uses;
     QDirIterator files(sourceRoot(), {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml"),

@@ -1,5 +1,6 @@
 #include "core/errors/app_failure.h"
 #include "data/services/file_picker_service.h"
+#include "support/fake_file_dialogs.h"
 #include "support/run_task.h"
 
 #include <QFile>
@@ -9,25 +10,6 @@
 using namespace lirafon;
 
 namespace {
-
-class FakeDialogs final : public FileDialogs
-{
-public:
-    QCoro::Task<std::optional<QString>> chooseFile(QString title, QStringList extensions) override
-    {
-        lastTitle = title;
-        lastExtensions = extensions;
-        if (fail)
-            throw std::runtime_error("no portal");
-        co_return answer;
-    }
-    QCoro::Task<std::optional<QString>> chooseFolder(QString) override { co_return std::nullopt; }
-
-    std::optional<QString> answer;
-    bool fail = false;
-    QString lastTitle;
-    QStringList lastExtensions;
-};
 
 class FilePicker : public ::testing::Test
 {
@@ -52,7 +34,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    FakeDialogs m_dialogs;
+    test::FakeFileDialogs m_dialogs;
     FilePickerService m_picker{m_dialogs};
 };
 

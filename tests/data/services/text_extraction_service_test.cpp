@@ -2,6 +2,7 @@
 #include "data/services/extractors/extract_document.h"
 #include "data/services/extractors/extraction_exception.h"
 #include "data/services/text_extraction_service.h"
+#include "support/failure_kind_of.h"
 #include "support/pdf_fixture.h"
 #include "support/run_task.h"
 
@@ -14,15 +15,7 @@ namespace {
 
 FailureKind failureOf(const QByteArray& bytes, DocumentFormat format, std::exception_ptr* cause = nullptr)
 {
-    try {
-        runTask(TextExtractionService().extractAndHash(bytes, format));
-    } catch (const AppFailure& failure) {
-        if (cause)
-            *cause = failure.cause();
-        return failure.kind();
-    }
-    ADD_FAILURE() << "no failure";
-    return FailureKind::unknown;
+    return failureKindOf([&] { runTask(TextExtractionService().extractAndHash(bytes, format)); }, cause);
 }
 
 // A plain text of exactly `size` bytes, in lines of words.

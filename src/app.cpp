@@ -1,0 +1,148 @@
+#include "app.h"
+
+#include "core/utils/clock.h"
+#include "core/utils/guarded_task.h"
+#include "data/local/app_database.h"
+#include "data/local/file_store.h"
+#include "data/repositories/annotation_repository.h"
+#include "data/repositories/device_library_repository.h"
+#include "data/repositories/learning_repository.h"
+#include "data/repositories/library_repository.h"
+#include "data/repositories/speaking_repository.h"
+#include "data/repositories/storage_repository.h"
+#include "data/services/audio_focus_service.h"
+#include "data/services/file_picker_service.h"
+#include "data/services/ocr_service.h"
+#include "data/services/preferences_service.h"
+#include "data/services/storage_access_service.h"
+#include "data/services/tts_service.h"
+#include "features/settings/appearance_controller.h"
+#include "features/shell/dialog_broker.h"
+#include "router/app_router.h"
+
+#include <QCoro/QCoroTask>
+
+namespace lirafon {
+
+namespace {
+LirafonApp* running = nullptr;
+}
+
+LirafonApp::LirafonApp(std::unique_ptr<PreferencesService> preferences, std::unique_ptr<FileStore> fileStore,
+                       std::unique_ptr<AppDatabase> database, std::unique_ptr<AudioFocusService> audioFocus,
+                       Clock& clock, QObject* parent)
+    : QObject(parent), m_preferences(std::move(preferences)), m_fileStore(std::move(fileStore)),
+      m_database(std::move(database)), m_audioFocus(std::move(audioFocus)), m_clock(clock)
+{
+    running = this;
+}
+
+LirafonApp::~LirafonApp()
+{
+    // The shared objects go first, in the reverse order of their making; each step runs even
+    // when one before it failed.
+    callGuarded([&] { m_appearance.reset(); });
+    callGuarded([&] {
+        // The speech engine stops speaking and closes its event stream.
+        if (m_speech)
+            QCoro::waitFor(runGuarded([this]() -> QCoro::Task<> { co_await m_speech->dispose(); }));
+        m_speech.reset();
+    });
+    callGuarded([&] { m_speaking.reset(); });
+    callGuarded([&] { m_deviceLibrary.reset(); });
+    callGuarded([&] {
+        if (m_ocr)
+            m_ocr->dispose();
+        m_ocr.reset();
+    });
+    callGuarded([&] { m_router.reset(); });
+    callGuarded([&] { m_database->close(); });
+    if (running == this)
+        running = nullptr;
+}
+
+LirafonApp& LirafonApp::current()
+{
+    Q_ASSERT(running);
+    return *running;
+}
+
+DialogBroker& LirafonApp::dialogs()
+{
+    if (!m_dialogs)
+        m_dialogs = std::make_unique<DialogBroker>();
+    return *m_dialogs;
+}
+
+AppRouter* LirafonApp::router()
+{
+    if (!m_router)
+        m_router = std::make_unique<AppRouter>([this] { return m_preferences->hasCompletedOnboarding(); });
+    return m_router.get();
+}
+
+OcrService& LirafonApp::ocr()
+{
+    if (!m_ocr)
+        m_ocr = std::make_unique<OcrService>();
+    return *m_ocr;
+}
+
+LibraryRepository& LirafonApp::libraryRepository()
+{
+    if (!m_library)
+        m_library = std::make_unique<LibraryRepository>(*m_database, *m_fileStore, FilePickerService(dialogs()), m_clock);
+    return *m_library;
+}
+
+DeviceLibraryRepository& LirafonApp::deviceLibraryRepository()
+{
+    if (!m_deviceLibrary)
+        m_deviceLibrary = std::make_unique<DeviceLibraryRepository>(
+            *m_database, StorageAccessService::forPlatform(dialogs()), *m_fileStore, libraryRepository(), ocr(), m_clock);
+    return *m_deviceLibrary;
+}
+
+AnnotationRepository& LirafonApp::annotationRepository()
+{
+    if (!m_annotations)
+        m_annotations = std::make_unique<AnnotationRepository>(*m_database, m_clock);
+    return *m_annotations;
+}
+
+LearningRepository& LirafonApp::learningRepository()
+{
+    if (!m_learning)
+        m_learning = std::make_unique<LearningRepository>(*m_database, m_clock);
+    return *m_learning;
+}
+
+SpeakingRepository& LirafonApp::speakingRepository()
+{
+    if (!m_speaking)
+        m_speaking = std::make_unique<SpeakingRepository>(*m_database, *m_fileStore, m_clock);
+    return *m_speaking;
+}
+
+StorageRepository& LirafonApp::storageRepository()
+{
+    if (!m_storage)
+        m_storage = std::make_unique<StorageRepository>(*m_database, *m_fileStore, *m_preferences);
+    return *m_storage;
+}
+
+SpeechEngine& LirafonApp::speechEngine()
+{
+    if (!m_speech)
+        m_speech = std::make_unique<TtsService>();
+    return *m_speech;
+}
+
+AppearanceController* LirafonApp::appearanceController()
+{
+    if (!m_appearance)
+        m_appearance = std::make_unique<AppearanceController>(*m_preferences);
+    return m_appearance.get();
+}
+
+} // namespace lirafon

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+namespace lirafon {
+
+class AnnotationRepository;
+class AppDatabase;
+class AppRouter;
+class AppearanceController;
+class AudioFocusService;
+class Clock;
+class DeviceLibraryRepository;
+class DialogBroker;
+class FileStore;
+class LearningRepository;
+class LibraryRepository;
+class OcrService;
+class PreferencesService;
+class SpeakingRepository;
+class SpeechEngine;
+class StorageRepository;
+
+// The composition root: holds what start-up opened for the whole run and makes each shared
+// object the first time it is asked for, in dependency order. Tear-down releases the shared
+// objects first, then closes the text recognition, the router and the database.
+class LirafonApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    LirafonApp(std::unique_ptr<PreferencesService> preferences, std::unique_ptr<FileStore> fileStore,
+               std::unique_ptr<AppDatabase> database, std::unique_ptr<AudioFocusService> audioFocus,
+               Clock& clock, QObject* parent = nullptr);
+    ~LirafonApp() override;
+
+    // The running application; QML singletons reach their objects through it.
+    static LirafonApp& current();
+
+    PreferencesService& preferences() { return *m_preferences; }
+    FileStore& fileStore() { return *m_fileStore; }
+    AppDatabase& database() { return *m_database; }
+    AudioFocusService& audioFocus() { return *m_audioFocus; }
+    Clock& clock() { return m_clock; }
+
+    // The platform back-ends the host registered, by plugin name.
+    void registerPlugin(const QString& name) { m_plugins.append(name); }
+    bool hasPlugin(const QString& name) const { return m_plugins.contains(name); }
+
+    DialogBroker& dialogs();
+    AppRouter* router();
+    OcrService& ocr();
+
+    // The shared objects, each made on first use.
+    LibraryRepository& libraryRepository();
+    DeviceLibraryRepository& deviceLibraryRepository();
+    AnnotationRepository& annotationRepository();
+    LearningRepository& learningRepository();
+    SpeakingRepository& speakingRepository();
+    StorageRepository& storageRepository();
+    SpeechEngine& speechEngine();
+    AppearanceController* appearanceController();
+
+private:
+    std::unique_ptr<PreferencesService> m_preferences;
+    std::unique_ptr<FileStore> m_fileStore;
+    std::unique_ptr<AppDatabase> m_database;
+    std::unique_ptr<AudioFocusService> m_audioFocus;
+    Clock& m_clock;
+
+    QStringList m_plugins;
+    std::unique_ptr<DialogBroker> m_dialogs;
+    std::unique_ptr<AppRouter> m_router;
+    std::unique_ptr<OcrService> m_ocr;
+    std::unique_ptr<LibraryRepository> m_library;
+    std::unique_ptr<DeviceLibraryRepository> m_deviceLibrary;
+    std::unique_ptr<AnnotationRepository> m_annotations;
+    std::unique_ptr<LearningRepository> m_learning;
+    std::unique_ptr<SpeakingRepository> m_speaking;
+    std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<SpeechEngine> m_speech;
+    std::unique_ptr<AppearanceController> m_appearance;
+};
+
+} // namespace lirafon

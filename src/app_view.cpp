@@ -1,0 +1,93 @@
+#include "app_view.h"
+
+#include "app.h"
+#include "core/i18n/app_language.h"
+#include "core/utils/clock.h"
+#include "core/widgets/strings_bridge.h"
+#include "data/local/app_database.h"
+#include "data/local/file_store.h"
+#include "data/services/audio_focus_service.h"
+#include "data/services/preferences_service.h"
+#include "features/settings/appearance_controller.h"
+
+#include <QLocale>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQuickWindow>
+
+namespace lirafon {
+
+namespace {
+
+const QUrl mainView(u"qrc:/qt/qml/Lirafon/features/shell/Main.qml"_qs);
+const QUrl startupFailureView(u"qrc:/qt/qml/Lirafon/features/shell/StartupFailureApp.qml"_qs);
+
+// The interface language follows the appearance choice, or the system when none is chosen.
+void followLanguage(QQmlApplicationEngine& engine, AppearanceController& appearance)
+{
+    auto* strings = engine.singletonInstance<StringsBridge*>(qmlTypeId("Lirafon", 1, 0, "Strings"));
+    if (!strings)
+        return;
+    auto apply = [strings, &appearance] {
+        const QString chosen = appearance.languageCode();
+        strings->setLanguage(AppLanguages::resolve(chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen),
+                                                   QLocale::system().uiLanguages()));
+    };
+    apply();
+    QObject::connect(&appearance, &AppearanceController::changed, strings, apply);
+}
+
+// Views load nothing from the network: only resources and local files get through.
+class LocalOnly final : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl& url, DataType) override
+    {
+        const QString scheme = url.scheme();
+        return scheme == u"qrc" || scheme == u"file" || scheme.isEmpty() || scheme == u"image" ? url : QUrl();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<AppView> AppView::create()
+{
+    static LocalOnly localOnly;
+    std::unique_ptr<AppView> view(new AppView);
+    view->m_engine = std::make_unique<QQmlApplicationEngine>();
+    view->m_engine->addUrlInterceptor(&localOnly);
+    // Where the module's QML files are; Qt 6.4 does not look there by itself.
+    view->m_engine->addImportPath(u"qrc:/qt/qml"_qs);
+    view->start();
+    const QList<QObject*> roots = view->m_engine->rootObjects();
+    view->m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+    if (!view->m_window)
+        return nullptr;
+    return view;
+}
+
+AppView::~AppView() = default;
+
+void AppView::start()
+{
+    std::unique_ptr<PreferencesService> preferences;
+    std::unique_ptr<FileStore> fileStore;
+    std::unique_ptr<AppDatabase> database;
+    try {
+        preferences = std::make_unique<PreferencesService>(PreferencesService::create());
+        fileStore = std::make_unique<FileStore>(FileStore::create());
+        database = AppDatabase::open(fileStore->databasePath());
+    } catch (...) {
+        // Whatever failed, the error itself is neither shown nor logged.
+        m_engine->load(startupFailureView);
+        return;
+    }
+    auto audioFocus = std::make_unique<AudioFocusService>();
+    audioFocus->configure();
+    m_app = std::make_unique<LirafonApp>(std::move(preferences), std::move(fileStore), std::move(database),
+                                         std::move(audioFocus), Clock::system());
+    m_engine->load(mainView);
+    // After the load, which registers the module's types; before the window is shown.
+    followLanguage(*m_engine, *m_app->appearanceController());
+}
+
+} // namespace lirafon

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// An entrance: the child fades in while it rises 16 px into its place, over 420 ms, after an
+// optional delay. Nothing runs once the control is gone.
+T.Control {
+    id: root
+
+    default property alias child: root.contentItem
+    property int delay: 0
+    property real progress: 0
+
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    opacity: progress
+    transform: Translate { y: (1 - root.progress) * 16 }
+
+    NumberAnimation {
+        id: entrance
+        target: root
+        property: "progress"
+        from: 0
+        to: 1
+        duration: 420
+        easing.type: Easing.OutQuint
+    }
+
+    Timer {
+        id: delayTimer
+        interval: root.delay
+        onTriggered: entrance.start()
+    }
+
+    Component.onCompleted: delay > 0 ? delayTimer.start() : entrance.start()
+}

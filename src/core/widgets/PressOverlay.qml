@@ -1,0 +1,15 @@
+import QtQuick
+import Lirafon
+
+// The state layer of a pressable control: a faint wash of its content colour while hovered and a
+// stronger one while pressed.
+Rectangle {
+    required property Item control
+
+    color: Theme.palette.text
+    opacity: !control.enabled ? 0 : control.pressed ? 0.10 : control.hovered ? 0.04 : 0
+
+    Behavior on opacity {
+        NumberAnimation { duration: 120 }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Lirafon
+
+// The main call to action. Without an action, or while loading, it is muted and cannot be used.
+T.AbstractButton {
+    id: root
+
+    property var tapAction: null
+    property string iconName: ""
+    property bool loading: false
+    property string loadingLabel: ""
+    // Takes the full width of its layout.
+    property bool expanded: false
+    readonly property bool active: typeof tapAction === "function" && !loading
+    readonly property color contentColor: active ? Theme.palette.onBrand : Theme.palette.textMuted
+
+    enabled: active
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: 54
+    leftPadding: 20
+    rightPadding: 20
+    Layout.fillWidth: expanded
+    opacity: active ? 1 : 0.75
+
+    Behavior on opacity {
+        NumberAnimation { duration: 180 }
+    }
+
+    background: Item {
+        AppShadow {
+            anchors.fill: parent
+            visible: root.active
+            shadows: Theme.glow(Theme.palette.brand)
+            radius: 16
+        }
+
+        BrandGradient {
+            anchors.fill: parent
+            visible: root.active
+            radius: 16
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            visible: !root.active
+            radius: 16
+            color: Theme.palette.sunken
+        }
+    }
+
+    contentItem: ButtonContent {
+        text: root.loading && root.loadingLabel !== "" ? root.loadingLabel : root.text
+        iconName: root.iconName
+        loading: root.loading
+        color: root.contentColor
+    }
+
+    onClicked: if (active) tapAction()
+}

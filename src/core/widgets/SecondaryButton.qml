@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Lirafon
+
+// An outlined button; without an action it is muted and cannot be used.
+T.AbstractButton {
+    id: root
+
+    property var tapAction: null
+    property string iconName: ""
+    property bool expanded: false
+    property color color: Theme.palette.text
+
+    enabled: typeof tapAction === "function"
+    hoverEnabled: true
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: 54
+    leftPadding: 24
+    rightPadding: 24
+    Layout.fillWidth: expanded
+
+    background: Rectangle {
+        radius: 16
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.palette.border
+
+        PressOverlay {
+            anchors.fill: parent
+            radius: parent.radius
+            control: root
+            color: root.color
+        }
+    }
+
+    contentItem: ButtonContent {
+        text: root.text
+        iconName: root.iconName
+        iconSize: 19
+        gap: 8
+        color: root.enabled ? root.color : Theme.palette.textMuted
+    }
+
+    onClicked: tapAction()
+}

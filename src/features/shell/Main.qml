@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import Lirafon
+
+// The application window: the root route stack over everything, the desktop back keys and
+// the host of the system file and folder dialogs.
+ApplicationWindow {
+    id: window
+
+    title: "Lirafon"
+    width: 1280
+    height: 720
+    color: Theme.palette.background
+    LayoutMirroring.enabled: Strings.isRightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    Binding {
+        target: Theme
+        property: "appearanceMode"
+        value: Appearance.mode
+    }
+
+    RouteStack {
+        anchors.fill: parent
+        pages: Router.rootPages
+    }
+
+    // Escape (unless a text field has the focus), Alt+Left and the mouse's back button go back.
+    function back() {
+        Router.pop();
+    }
+    Shortcut {
+        sequence: "Esc"
+        enabled: !(window.activeFocusItem && window.activeFocusItem.hasOwnProperty("cursorPosition"))
+        onActivated: window.back()
+    }
+    Shortcut {
+        sequences: [StandardKey.Back, "Alt+Left"]
+        onActivated: window.back()
+    }
+    TapHandler {
+        parent: window.contentItem
+        acceptedButtons: Qt.BackButton
+        onTapped: window.back()
+    }
+
+    FileDialog {
+        id: fileDialog
+        fileMode: FileDialog.OpenFile
+        onAccepted: Dialogs.answer(selectedFile)
+        onRejected: Dialogs.cancel()
+    }
+    FolderDialog {
+        id: folderDialog
+        onAccepted: Dialogs.answer(selectedFolder)
+        onRejected: Dialogs.cancel()
+    }
+    Connections {
+        target: Dialogs
+        function onFileRequested(title, nameFilters) {
+            fileDialog.title = title;
+            fileDialog.nameFilters = nameFilters;
+            fileDialog.open();
+        }
+        function onFolderRequested(title) {
+            folderDialog.title = title;
+            folderDialog.open();
+        }
+    }
+}

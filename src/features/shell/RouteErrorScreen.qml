@@ -1,0 +1,19 @@
+import QtQuick
+import Lirafon
+
+// The page of a location that matches no route: the location itself, so it can be reported.
+Rectangle {
+    property var route
+    color: Theme.palette.background
+
+    Text {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 520)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: route ? route.path : ""
+        color: Theme.palette.textSecondary
+        font.pixelSize: Theme.typography.bodyMedium.size
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    // Refers to a type that does not exist, so the piece cannot be built.
+    NoSuchType {}
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+Rectangle {
+    required property string title
+    implicitWidth: 100
+    implicitHeight: 40
+}

@@ -1,0 +1,202 @@
+import QtQuick
+import QtQuick.Layouts
+import QtTest
+import Lirafon
+
+Item {
+    id: root
+    width: 480
+    height: 640
+
+    Component { id: fadeSlideIn; FadeSlideIn { Rectangle { implicitWidth: 100; implicitHeight: 40 } } }
+    Component { id: pressableScale; PressableScale { Rectangle { implicitWidth: 120; implicitHeight: 60 } } }
+    Component { id: smoothSwitcher; SmoothSwitcher { sourceComponent: block } }
+    Component { id: block; Rectangle { implicitWidth: 80; implicitHeight: 30 } }
+    Component { id: otherBlock; Rectangle { implicitWidth: 90; implicitHeight: 50 } }
+    Component { id: badge; AppBadge { label: "PDF"; iconName: "description" } }
+    Component { id: statusPill; StatusPill { label: "Lecture"; pulsing: true } }
+    Component { id: primaryButton; PrimaryButton { text: "Commencer"; iconName: "refresh" } }
+    Component { id: secondaryButton; SecondaryButton { text: "Fermer"; iconName: "close" } }
+    Component { id: circleIconButton; CircleIconButton { iconName: "close"; tooltip: "Fermer"; tapAction: () => {} } }
+    Component { id: card; AppCard { shadow: true; AppText { text: "Carte" } } }
+    Component { id: notice; AppNotice { message: "Tout reste sur l’appareil." } }
+    Component { id: sectionLabel; SectionLabel { caption: "Lecture" } }
+    Component { id: icon; AppIcon { name: "info"; filled: true } }
+    Component { id: text; AppText {} }
+
+    TestCase {
+        name: "ViewKit"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/.?/)
+        }
+
+        function cleanupTestCase() {
+            Theme.appearanceMode = "light"
+        }
+
+        function test_every_part_builds_in_every_theme_data() {
+            return [{ tag: "light" }, { tag: "dark" }, { tag: "sepia" }]
+        }
+
+        function test_every_part_builds_in_every_theme(data) {
+            Theme.appearanceMode = data.tag
+            const parts = [fadeSlideIn, pressableScale, smoothSwitcher, badge, statusPill, primaryButton,
+                           secondaryButton, circleIconButton, card, notice, sectionLabel, icon]
+            for (const part of parts) {
+                const item = createTemporaryObject(part, root)
+                verify(item !== null, part.url)
+                verify(item.implicitWidth > 0 && item.implicitHeight > 0)
+            }
+            // Let the palette animation run over the new parts.
+            wait(250)
+        }
+
+        function test_text_is_plain_and_styled_by_the_theme() {
+            const label = createTemporaryObject(text, root, { text: "<b>gras</b> &amp;", textStyle: Theme.typography.titleLarge })
+            compare(label.textFormat, Text.PlainText)
+            compare(label.font.pixelSize, 18)
+            compare(label.font.weight, 600)
+            // Markup is shown as typed.
+            verify(label.implicitWidth > createTemporaryObject(text, root, { text: "gras &", textStyle: Theme.typography.titleLarge }).implicitWidth)
+        }
+
+        function test_section_label_is_upper_cased() {
+            const label = createTemporaryObject(sectionLabel, root, { caption: "Réglages de lecture" })
+            compare(label.text, "RÉGLAGES DE LECTURE")
+            compare(label.bottomPadding, 12)
+        }
+
+        function test_fade_slide_in_enters_from_below() {
+            const entrance = createTemporaryObject(fadeSlideIn, root)
+            verify(entrance.progress < 1)
+            tryCompare(entrance, "progress", 1, 1000)
+            compare(entrance.opacity, 1)
+        }
+
+        function test_fade_slide_in_removed_before_its_delay_never_starts() {
+            const entrance = createTemporaryObject(fadeSlideIn, root, { delay: 200 })
+            wait(50)
+            compare(entrance.progress, 0)
+            entrance.destroy()
+            wait(250)
+        }
+
+        function test_pressable_scale_shrinks_only_with_an_action() {
+            const idle = createTemporaryObject(pressableScale, root)
+            mousePress(idle)
+            wait(200)
+            compare(idle.scale, 1)
+            mouseRelease(idle)
+
+            let taps = 0
+            const pressable = createTemporaryObject(pressableScale, root, { tapAction: () => ++taps })
+            mousePress(pressable)
+            tryCompare(pressable, "scale", 0.96, 1000)
+            mouseRelease(pressable)
+            tryCompare(pressable, "scale", 1, 1000)
+            compare(taps, 1)
+        }
+
+        function test_primary_button_while_loading() {
+            let taps = 0
+            const button = createTemporaryObject(primaryButton, root, { tapAction: () => ++taps, loading: true, loadingLabel: "Import…" })
+            verify(!button.enabled)
+            tryCompare(button, "opacity", 0.75, 1000)
+            const content = button.contentItem
+            verify(findChildOfType(content, "ProgressRing").visible)
+            verify(findText(content, "Import…") !== null)
+            mouseClick(button)
+            compare(taps, 0)
+
+            button.loading = false
+            verify(button.enabled)
+            tryCompare(button, "opacity", 1, 1000)
+            mouseClick(button)
+            compare(taps, 1)
+        }
+
+        function test_primary_button_without_icon_has_no_leading_gap() {
+            const plain = createTemporaryObject(primaryButton, root, { iconName: "", tapAction: () => {} })
+            const label = findText(plain.contentItem, "Commencer")
+            fuzzyCompare(plain.implicitWidth, label.implicitWidth + 40, 0.5)
+            const withIcon = createTemporaryObject(primaryButton, root, { tapAction: () => {} })
+            compare(withIcon.implicitWidth, plain.implicitWidth + 20 + 12)
+        }
+
+        function test_buttons_without_an_action_are_disabled() {
+            verify(!createTemporaryObject(primaryButton, root).enabled)
+            const secondary = createTemporaryObject(secondaryButton, root)
+            verify(!secondary.enabled)
+            verify(Qt.colorEqual(findText(secondary.contentItem, "Fermer").color, Theme.palette.textMuted))
+            verify(createTemporaryObject(secondaryButton, root, { tapAction: () => {} }).enabled)
+        }
+
+        function test_status_pill_stops_pulsing_fully_opaque() {
+            const pill = createTemporaryObject(statusPill, root)
+            tryVerify(() => pill.dotOpacity < 0.9, 2000)
+            pill.pulsing = false
+            compare(pill.dotOpacity, 1)
+            wait(100)
+            compare(pill.dotOpacity, 1)
+            pill.pulsing = true
+            tryVerify(() => pill.dotOpacity < 0.9, 2000)
+        }
+
+        function test_smooth_switcher_animates_only_a_new_key() {
+            const switcher = createTemporaryObject(smoothSwitcher, root, { key: "a" })
+            const first = switcher.currentItem
+            verify(first !== null)
+            switcher.key = "a"
+            compare(switcher.currentItem, first)
+            compare(switcher.children.length, 1)
+
+            switcher.sourceComponent = otherBlock
+            switcher.key = "b"
+            verify(switcher.currentItem !== first)
+            compare(switcher.currentItem.implicitHeight, 50)
+            // The outgoing child lies under the incoming one until it has faded out.
+            compare(switcher.children.length, 2)
+            verify(switcher.children[1].z > switcher.children[0].z)
+            tryCompare(switcher.children, "length", 1, 1000)
+        }
+
+        function test_card_is_a_tap_target_only_with_an_action() {
+            let taps = 0
+            const still = createTemporaryObject(card, root)
+            mousePress(still)
+            wait(200)
+            compare(still.scale, 1)
+            mouseRelease(still)
+
+            const tappable = createTemporaryObject(card, root, { tapAction: () => ++taps })
+            mousePress(tappable)
+            tryCompare(tappable, "scale", 0.98, 1000)
+            mouseRelease(tappable)
+            compare(taps, 1)
+        }
+
+        function findText(item, text) {
+            if (item.text === text && item.textFormat !== undefined)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findText(item.children[i], text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function findChildOfType(item, typeName) {
+            if (String(item).startsWith(typeName))
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findChildOfType(item.children[i], typeName)
+                if (found)
+                    return found
+            }
+            return null
+        }
+    }
+}
