@@ -3,6 +3,7 @@
 #include "data/local/file_store.h"
 #include "data/repositories/library_repository.h"
 #include "support/data_fixture.h"
+#include "support/epub_fixture.h"
 #include "support/failure_kind_of.h"
 #include "support/fake_file_dialogs.h"
 #include "support/file_faults.h"
@@ -144,6 +145,29 @@ TEST_F(LibraryImport, DeviceBytesAreFiledByContentUnderTheirOwnName)
     EXPECT_EQ(failureOf(m_library.importBytes(pdf.left(pdf.size() / 2), u"coupé.pdf"_qs, 1)), FailureKind::corrupted);
     EXPECT_EQ(failureOf(m_library.importBytes(" \n ", u"blanc.txt"_qs, 3)), FailureKind::emptyDocument);
     EXPECT_EQ(libraryFolders(), QStringList{document.id});
+}
+
+TEST_F(LibraryImport, AnEpubIsFiledAsANovelWithItsMetadataAndChapters)
+{
+    const QByteArray book =
+        epubBytes(package({{"un", "un.xhtml"}, {"deux", "deux.xhtml"}},
+                          "<dc:title> Le Livre </dc:title><dc:creator>Victor Hugo</dc:creator>"),
+                  {{u"OEBPS/un.xhtml"_qs, xhtml("<h1>Un</h1><p>Premier.</p>")},
+                   {u"OEBPS/deux.xhtml"_qs, xhtml("<h1>Deux</h1><p>Second.</p>")}});
+    const Document document = imported(m_library.importBytes(book, u"livre.epub"_qs, book.size()));
+    EXPECT_EQ(document.category, DocumentCategory::novel);
+    EXPECT_EQ(document.format, DocumentFormat::epub);
+    EXPECT_EQ(document.title, u"Le Livre"_qs);
+    EXPECT_EQ(document.author, u"Victor Hugo"_qs);
+    const DocumentContent content = opened(document);
+    ASSERT_EQ(content.chapters.size(), 2);
+    EXPECT_EQ(content.chapters[0].title, u"Un"_qs);
+    EXPECT_EQ(content.chapters[1].title, u"Deux"_qs);
+    EXPECT_EQ(content.chapters[1].endOffset, content.text.size());
+
+    const QByteArray blank =
+        epubBytes(package({{"vide", "vide.xhtml"}}, {}), {{u"OEBPS/vide.xhtml"_qs, xhtml("<p> </p>")}});
+    EXPECT_EQ(failureOf(m_library.importBytes(blank, u"vide.epub"_qs, blank.size())), FailureKind::emptyDocument);
 }
 
 TEST_F(LibraryImport, TheSameContentAgainGivesTheStoredDocumentAndWritesNothing)

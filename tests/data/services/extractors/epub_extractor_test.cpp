@@ -1,51 +1,10 @@
 #include "extraction_test_support.h"
-#include "support/zip_fixture.h"
+#include "support/epub_fixture.h"
 
 using namespace lirafon;
 using namespace lirafon::test;
 
 namespace {
-
-const QByteArray container = R"(<?xml version="1.0"?><container version="1.0" )"
-                             R"(xmlns="urn:oasis:names:tc:opendocument:xmlns:container"><rootfiles>)"
-                             R"(<rootfile full-path="OEBPS/content.opf" media-type="application/oebps-package+xml"/>)"
-                             R"(</rootfiles></container>)";
-
-struct Item
-{
-    QByteArray id;
-    QByteArray href;
-    bool inSpine = true;
-};
-
-QByteArray package(const QList<Item>& items, const QByteArray& metadata, const QByteArray& extraSpine = {})
-{
-    QByteArray manifest;
-    QByteArray spine;
-    for (const Item& item : items) {
-        manifest += R"(<item id=")" + item.id + R"(" href=")" + item.href + R"(" media-type="application/xhtml+xml"/>)";
-        if (item.inSpine)
-            spine += R"(<itemref idref=")" + item.id + R"("/>)";
-    }
-    return R"(<?xml version="1.0" encoding="UTF-8"?><package xmlns="http://www.idpf.org/2007/opf" version="3.0">)"
-           R"(<metadata xmlns:dc="http://purl.org/dc/elements/1.1/">)"
-        + metadata + "</metadata><manifest>" + manifest + "</manifest><spine>" + extraSpine + spine
-        + "</spine></package>";
-}
-
-QByteArray xhtml(const QByteArray& body, const QByteArray& title = {})
-{
-    return R"(<?xml version="1.0" encoding="UTF-8"?><html xmlns="http://www.w3.org/1999/xhtml"><head><title>)" + title
-        + "</title><style>p { color: red; }</style></head><body>" + body + "</body></html>";
-}
-
-QByteArray epubBytes(const QByteArray& opf, const QList<ZipEntry>& files)
-{
-    QList<ZipEntry> entries{{u"mimetype"_qs, "application/epub+zip", true},
-                            {u"META-INF/container.xml"_qs, container},
-                            {u"OEBPS/content.opf"_qs, opf}};
-    return makeZip(entries + files);
-}
 
 ExtractionResult readEpub(const QByteArray& opf, const QList<ZipEntry>& files)
 {
@@ -115,7 +74,7 @@ TEST(Epub, UnreadableBooksRaise)
     const QByteArray opf = package({{"c", "c.xhtml"}}, "");
     const QList<ZipEntry> content{{u"OEBPS/c.xhtml"_qs, xhtml("<p>x</p>")}};
     const auto without = [&](const QString& name, const QList<ZipEntry>& replacements = {}) {
-        QList<ZipEntry> entries{{u"META-INF/container.xml"_qs, container}, {u"OEBPS/content.opf"_qs, opf}};
+        QList<ZipEntry> entries{{u"META-INF/container.xml"_qs, epubContainer}, {u"OEBPS/content.opf"_qs, opf}};
         entries += content;
         entries.removeIf([&](const ZipEntry& entry) { return entry.name == name; });
         return makeZip(entries + replacements);
