@@ -13,9 +13,9 @@ namespace lirafon::test {
 
 struct PdfFixture
 {
-    QList<QStringList> pages;
-    QString title;
-    QString author;
+    QList<QStringList> pages = {};
+    QString title = {};
+    QString author = {};
     bool locked = false; // encrypted with an unknown user password
 };
 

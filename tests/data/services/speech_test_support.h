@@ -79,12 +79,15 @@ public:
     QCoro::Task<QStringList> languages() override
     {
         co_await request(u"languages"_qs);
-        co_return languageAnswer;
+        // A copy: GCC 12 moves from a member named in co_return.
+        QStringList answer = languageAnswer;
+        co_return answer;
     }
     QCoro::Task<QList<QVariantMap>> voices() override
     {
         co_await request(u"voices"_qs);
-        co_return voiceAnswer;
+        QList<QVariantMap> answer = voiceAnswer;
+        co_return answer;
     }
     QCoro::Task<> setRate(double rate) override { co_await request(u"rate "_qs + QString::number(rate)); }
     QCoro::Task<> setPitch(double pitch) override { co_await request(u"pitch "_qs + QString::number(pitch)); }

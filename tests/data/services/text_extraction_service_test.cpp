@@ -73,8 +73,9 @@ TEST(TextExtraction, SmallFilesRunInPlaceAndLargeOnesGiveTheSameResultOnTheWorke
         SCOPED_TRACE(size);
         const QByteArray bytes = textOfSize(size);
         QCoro::Task<ExtractedDocument> task = TextExtractionService().extractAndHash(bytes, DocumentFormat::plainText);
-        if (size < TextExtractionService::workerThreshold)
+        if (size < TextExtractionService::workerThreshold) {
             EXPECT_TRUE(task.isReady()); // finished before any event loop ran
+        }
         const ExtractedDocument extracted = runTask(std::move(task));
         const ExtractionResult direct = extractDocument(ExtractionInput{bytes, int(DocumentFormat::plainText)});
         EXPECT_EQ(extracted.result.text, direct.text);
