@@ -8,7 +8,6 @@ import Lirafon
 Rectangle {
     id: screen
 
-    property var route
     property int page: 0
     property bool finishing: false
     readonly property bool onLastPage: page === 5

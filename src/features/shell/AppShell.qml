@@ -8,7 +8,6 @@ import Lirafon
 Item {
     id: shell
 
-    property var route
     readonly property bool wide: width >= 840
 
     // The four destinations in branch order.
