@@ -33,11 +33,11 @@ struct Chapter
 const QList<Chapter>& book()
 {
     static const QList<Chapter> chapters = [] {
-        const QList<QByteArray> vocabulary = {"le",    "vent",     "soufflait", "sur",      "la",      "lande",
-                                              "où",    "Marie",    "attendait", "près",     "du",      "château",
-                                              "cœur",  "élève",    "fenêtre",   "forêt",    "garçon",  "déjà",
-                                              "et",    "l’orage",  "lumière",   "rivière",  "chemin",  "maison",
-                                              "très",  "doucement", "écoutait", "chanson",  "naïve",   "Paris"};
+        const QList<QByteArray> vocabulary = {"le",   "vent",      "soufflait", "sur",     "la",     "lande",
+                                              "où",   "Marie",     "attendait", "près",    "du",     "château",
+                                              "cœur", "élève",     "fenêtre",   "forêt",   "garçon", "déjà",
+                                              "et",   "l’orage",   "lumière",   "rivière", "chemin", "maison",
+                                              "très", "doucement", "écoutait",  "chanson", "naïve",  "Paris"};
         quint32 seed = 20240601;
         QList<Chapter> out;
         for (int word = 0; word < bookWords;) {
@@ -69,18 +69,23 @@ const QByteArray& docx()
     static const QByteArray bytes = [] {
         QByteArray body;
         for (const Chapter& chapter : book()) {
-            body += R"(<w:p><w:pPr><w:pStyle w:val="Heading1"/></w:pPr><w:r><w:t>)" + chapter.title + "</w:t></w:r></w:p>";
+            body +=
+                R"(<w:p><w:pPr><w:pStyle w:val="Heading1"/></w:pPr><w:r><w:t>)" + chapter.title + "</w:t></w:r></w:p>";
             for (const QList<QByteArray>& runs : chapter.paragraphs) {
                 body += R"(<w:p><w:pPr><w:spacing w:after="120"/></w:pPr>)";
                 for (qsizetype i = 0; i < runs.size(); ++i)
-                    body += "<w:r><w:rPr>" + QByteArray(i % 3 == 1 ? "<w:i/>" : "") + R"(<w:lang w:val="fr-FR"/></w:rPr>)"
-                            R"(<w:t xml:space="preserve">)" + runs[i] + "</w:t></w:r>";
+                    body += "<w:r><w:rPr>" + QByteArray(i % 3 == 1 ? "<w:i/>" : "") +
+                            R"(<w:lang w:val="fr-FR"/></w:rPr>)"
+                            R"(<w:t xml:space="preserve">)" +
+                            runs[i] + "</w:t></w:r>";
                 body += "</w:p>";
             }
         }
-        const QByteArray document = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-                                    R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
-                                    "<w:body>" + body + "</w:body></w:document>";
+        const QByteArray document =
+            R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+            R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+            "<w:body>" +
+            body + "</w:body></w:document>";
         return test::makeZip({{u"[Content_Types].xml"_qs, "<Types/>"}, {u"word/document.xml"_qs, document}});
     }();
     return bytes;
@@ -103,7 +108,8 @@ const QByteArray& epub()
         QByteArray spine;
         for (qsizetype i = 0; i < book().size(); ++i) {
             const QByteArray id = "ch" + QByteArray::number(i + 1);
-            manifest += R"(<item id=")" + id + R"(" href="Text/)" + id + R"(.xhtml" media-type="application/xhtml+xml"/>)";
+            manifest +=
+                R"(<item id=")" + id + R"(" href="Text/)" + id + R"(.xhtml" media-type="application/xhtml+xml"/>)";
             spine += R"(<itemref idref=")" + id + R"("/>)";
             QByteArray body = "<h1>" + book()[i].title + "</h1>";
             for (const QList<QByteArray>& runs : book()[i].paragraphs) {
@@ -112,15 +118,16 @@ const QByteArray& epub()
                     body += r % 3 == 1 ? "<em>" + runs[r] + "</em>" : runs[r];
                 body += "</p>";
             }
-            entries.append({chapterEntry(i),
-                            R"(<?xml version="1.0" encoding="UTF-8"?><html xmlns="http://www.w3.org/1999/xhtml">)"
-                            "<head><title>" + book()[i].title + "</title></head><body>" + body + "</body></html>"});
+            entries.append(
+                {chapterEntry(i), R"(<?xml version="1.0" encoding="UTF-8"?><html xmlns="http://www.w3.org/1999/xhtml">)"
+                                  "<head><title>" +
+                                      book()[i].title + "</title></head><body>" + body + "</body></html>"});
         }
         entries.append({u"OEBPS/content.opf"_qs,
                         R"(<?xml version="1.0"?><package xmlns="http://www.idpf.org/2007/opf" version="3.0">)"
                         R"(<metadata xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:title>Banc d'essai</dc:title>)"
-                        "<dc:creator>Lirafon</dc:creator></metadata><manifest>" + manifest + "</manifest><spine>" + spine
-                            + "</spine></package>"});
+                        "<dc:creator>Lirafon</dc:creator></metadata><manifest>" +
+                            manifest + "</manifest><spine>" + spine + "</spine></package>"});
         return test::makeZip(entries);
     }();
     return bytes;
@@ -142,9 +149,8 @@ void inflateAndParse(benchmark::State& state, const QByteArray& archive, const Q
             zip_fread(file, bytes.data(), zip_uint64_t(bytes.size()));
             zip_fclose(file);
             pugi::xml_document document;
-            benchmark::DoNotOptimize(document.load_buffer_inplace(bytes.data(), size_t(bytes.size()),
-                                                                  pugi::parse_default | pugi::parse_ws_pcdata,
-                                                                  pugi::encoding_utf8));
+            benchmark::DoNotOptimize(document.load_buffer_inplace(
+                bytes.data(), size_t(bytes.size()), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8));
         }
         zip_discard(zip);
         zip_error_fini(&error);
@@ -194,9 +200,9 @@ int main(int argc, char** argv)
         const double peerMillis = collector.millis[peer];
         std::printf("ratio %s: %.2f\n", what, peerMillis > 0 ? collector.millis[ours] / peerMillis : 0.0);
     };
-    std::printf("\n%d-page PDF of %lld bytes; %d-word DOCX of %lld bytes and EPUB of %lld bytes\n",
-                bench::pdfPageCount, static_cast<long long>(bench::pdf().size()), bookWords,
-                static_cast<long long>(docx().size()), static_cast<long long>(epub().size()));
+    std::printf("\n%d-page PDF of %lld bytes; %d-word DOCX of %lld bytes and EPUB of %lld bytes\n", bench::pdfPageCount,
+                static_cast<long long>(bench::pdf().size()), bookWords, static_cast<long long>(docx().size()),
+                static_cast<long long>(epub().size()));
     ratio("pdf 300 pages (ours / pdftotext)", "pdf ours", "pdf pdftotext");
     ratio("docx 240000 words (ours / inflate and parse)", "docx ours", "docx inflate and parse");
     ratio("epub 240000 words (ours / inflate and parse)", "epub ours", "epub inflate and parse");

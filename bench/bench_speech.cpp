@@ -9,9 +9,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
-#include <espeak-ng/espeak_ng.h>
 #include <cstdio>
 #include <cstring>
+#include <espeak-ng/espeak_ng.h>
 
 using namespace lirafon;
 

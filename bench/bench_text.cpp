@@ -28,12 +28,12 @@ constexpr qsizetype textLength = 1'000'000;
 QString frenchText()
 {
     static const QStringList words = {
-        u"le"_qs,      u"vent"_qs,    u"soufflait"_qs, u"sur"_qs,        u"la"_qs,      u"lande"_qs,
-        u"été"_qs,     u"où"_qs,      u"Marie"_qs,     u"attendait"_qs,  u"près"_qs,    u"du"_qs,
-        u"château"_qs, u"cœur"_qs,    u"élève"_qs,     u"fenêtre"_qs,    u"forêt"_qs,   u"garçon"_qs,
-        u"déjà"_qs,    u"aujourd'hui"_qs, u"l’orage"_qs, u"Jean-Pierre"_qs, u"et"_qs,    u"mais"_qs,
-        u"tranquille"_qs, u"lumière"_qs, u"rivière"_qs, u"chemin"_qs,    u"maison"_qs,  u"Paris"_qs,
-        u"très"_qs,    u"doucement"_qs, u"écoutait"_qs, u"chanson"_qs,   u"noël"_qs,    u"naïve"_qs,
+        u"le"_qs,         u"vent"_qs,        u"soufflait"_qs, u"sur"_qs,         u"la"_qs,     u"lande"_qs,
+        u"été"_qs,        u"où"_qs,          u"Marie"_qs,     u"attendait"_qs,   u"près"_qs,   u"du"_qs,
+        u"château"_qs,    u"cœur"_qs,        u"élève"_qs,     u"fenêtre"_qs,     u"forêt"_qs,  u"garçon"_qs,
+        u"déjà"_qs,       u"aujourd'hui"_qs, u"l’orage"_qs,   u"Jean-Pierre"_qs, u"et"_qs,     u"mais"_qs,
+        u"tranquille"_qs, u"lumière"_qs,     u"rivière"_qs,   u"chemin"_qs,      u"maison"_qs, u"Paris"_qs,
+        u"très"_qs,       u"doucement"_qs,   u"écoutait"_qs,  u"chanson"_qs,     u"noël"_qs,   u"naïve"_qs,
     };
     static const QStringList ends = {u"."_qs, u"."_qs, u" !"_qs, u" ?"_qs, u"…"_qs, u" :"_qs, u" ;"_qs};
     quint32 seed = 12345;
@@ -147,10 +147,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const std::pair<const char*, void (*)(benchmark::State&)> ours[] = {
-        {"paragraphs", paragraphs},
-        {"chunks with units", chunksWithUnits},
-        {"chapters", chapters},
-        {"search", search},
+        {"paragraphs", paragraphs}, {"chunks with units", chunksWithUnits}, {"chapters", chapters}, {"search", search},
         {"analysis", analysis},
     };
     for (const auto& [name, function] : ours)

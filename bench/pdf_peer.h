@@ -20,10 +20,10 @@ constexpr int pdfLinesPerPage = 48;
 inline const QByteArray& pdf()
 {
     static const QByteArray bytes = [] {
-        static const QStringList words = {u"le"_qs,     u"vent"_qs,  u"soufflait"_qs, u"sur"_qs,    u"la"_qs,
-                                          u"lande"_qs,  u"quand"_qs, u"Marie"_qs,     u"attendait"_qs, u"pres"_qs,
-                                          u"du"_qs,     u"chateau"_qs, u"et"_qs,      u"la"_qs,     u"riviere"_qs,
-                                          u"coulait"_qs, u"doucement"_qs, u"vers"_qs, u"la"_qs,     u"mer"_qs};
+        static const QStringList words = {
+            u"le"_qs,      u"vent"_qs,      u"soufflait"_qs, u"sur"_qs,  u"la"_qs,      u"lande"_qs, u"quand"_qs,
+            u"Marie"_qs,   u"attendait"_qs, u"pres"_qs,      u"du"_qs,   u"chateau"_qs, u"et"_qs,    u"la"_qs,
+            u"riviere"_qs, u"coulait"_qs,   u"doucement"_qs, u"vers"_qs, u"la"_qs,      u"mer"_qs};
         test::PdfFixture fixture{{}, u"Trois cents pages"_qs, u"Banc d'essai"_qs};
         int word = 0;
         for (int page = 0; page < pdfPageCount; ++page) {

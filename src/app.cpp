@@ -91,15 +91,17 @@ OcrService& LirafonApp::ocr()
 LibraryRepository& LirafonApp::libraryRepository()
 {
     if (!m_library)
-        m_library = std::make_unique<LibraryRepository>(*m_database, *m_fileStore, FilePickerService(dialogs()), m_clock);
+        m_library =
+            std::make_unique<LibraryRepository>(*m_database, *m_fileStore, FilePickerService(dialogs()), m_clock);
     return *m_library;
 }
 
 DeviceLibraryRepository& LirafonApp::deviceLibraryRepository()
 {
     if (!m_deviceLibrary)
-        m_deviceLibrary = std::make_unique<DeviceLibraryRepository>(
-            *m_database, StorageAccessService::forPlatform(dialogs()), *m_fileStore, libraryRepository(), ocr(), m_clock);
+        m_deviceLibrary =
+            std::make_unique<DeviceLibraryRepository>(*m_database, StorageAccessService::forPlatform(dialogs()),
+                                                      *m_fileStore, libraryRepository(), ocr(), m_clock);
     return *m_deviceLibrary;
 }
 

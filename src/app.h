@@ -32,8 +32,8 @@ class LirafonApp : public QObject
 
 public:
     LirafonApp(std::unique_ptr<PreferencesService> preferences, std::unique_ptr<FileStore> fileStore,
-               std::unique_ptr<AppDatabase> database, std::unique_ptr<AudioFocusService> audioFocus,
-               Clock& clock, QObject* parent = nullptr);
+               std::unique_ptr<AppDatabase> database, std::unique_ptr<AudioFocusService> audioFocus, Clock& clock,
+               QObject* parent = nullptr);
     ~LirafonApp() override;
 
     // The running application; QML singletons reach their objects through it.

@@ -20,8 +20,7 @@ using RegisterPlugin = void (*)(ViewController*, const char*);
 using Destroy = void (*)(ViewController*);
 
 // The platform back-ends, registered in this order.
-constexpr std::array<const char*, 4> platformPlugins = {"file_selector", "text_to_speech", "audio_recorder",
-                                                        "sqlite"};
+constexpr std::array<const char*, 4> platformPlugins = {"file_selector", "text_to_speech", "audio_recorder", "sqlite"};
 
 int signalPipe[2] = {-1, -1};
 

@@ -232,12 +232,9 @@ QVariantMap AppRouter::toVariant(const Page& page)
     for (auto it = page.parameters.cbegin(); it != page.parameters.cend(); ++it)
         parameters.insert(it.key(), it.value());
     static const char* transitions[] = {"standard", "fade", "slideUp"};
-    return {{u"key"_qs, page.key},
-            {u"screen"_qs, page.screen},
-            {u"path"_qs, page.path},
-            {u"parameters"_qs, parameters},
-            {u"extra"_qs, page.extra},
-            {u"transition"_qs, QString::fromLatin1(transitions[int(page.transition)])}};
+    return {{u"key"_qs, page.key},     {u"screen"_qs, page.screen},
+            {u"path"_qs, page.path},   {u"parameters"_qs, parameters},
+            {u"extra"_qs, page.extra}, {u"transition"_qs, QString::fromLatin1(transitions[int(page.transition)])}};
 }
 
 void AppRouter::notifyLocation(const QString& before)

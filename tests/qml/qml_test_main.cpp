@@ -1,11 +1,11 @@
 #include "core/errors/app_failure.h"
 #include "core/widgets/failure_value.h"
 
-#include <QtQml/qqmlextensionplugin.h>
-#include <QtQuickTest/quicktest.h>
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(LirafonPlugin)
 

@@ -10,10 +10,11 @@
 // that the benchmarks can use it too.
 namespace lirafon::test {
 
-inline const QByteArray epubContainer = R"(<?xml version="1.0"?><container version="1.0" )"
-                                         R"(xmlns="urn:oasis:names:tc:opendocument:xmlns:container"><rootfiles>)"
-                                         R"(<rootfile full-path="OEBPS/content.opf" media-type="application/oebps-package+xml"/>)"
-                                         R"(</rootfiles></container>)";
+inline const QByteArray epubContainer =
+    R"(<?xml version="1.0"?><container version="1.0" )"
+    R"(xmlns="urn:oasis:names:tc:opendocument:xmlns:container"><rootfiles>)"
+    R"(<rootfile full-path="OEBPS/content.opf" media-type="application/oebps-package+xml"/>)"
+    R"(</rootfiles></container>)";
 
 struct EpubItem
 {
@@ -22,8 +23,7 @@ struct EpubItem
     bool inSpine = true;
 };
 
-inline QByteArray package(const QList<EpubItem>& items, const QByteArray& metadata,
-                          const QByteArray& extraSpine = {})
+inline QByteArray package(const QList<EpubItem>& items, const QByteArray& metadata, const QByteArray& extraSpine = {})
 {
     QByteArray manifest;
     QByteArray spine;
@@ -33,15 +33,15 @@ inline QByteArray package(const QList<EpubItem>& items, const QByteArray& metada
             spine += R"(<itemref idref=")" + item.id + R"("/>)";
     }
     return R"(<?xml version="1.0" encoding="UTF-8"?><package xmlns="http://www.idpf.org/2007/opf" version="3.0">)"
-           R"(<metadata xmlns:dc="http://purl.org/dc/elements/1.1/">)"
-        + metadata + "</metadata><manifest>" + manifest + "</manifest><spine>" + extraSpine + spine
-        + "</spine></package>";
+           R"(<metadata xmlns:dc="http://purl.org/dc/elements/1.1/">)" +
+           metadata + "</metadata><manifest>" + manifest + "</manifest><spine>" + extraSpine + spine +
+           "</spine></package>";
 }
 
 inline QByteArray xhtml(const QByteArray& body, const QByteArray& title = {})
 {
-    return R"(<?xml version="1.0" encoding="UTF-8"?><html xmlns="http://www.w3.org/1999/xhtml"><head><title>)" + title
-        + "</title><style>p { color: red; }</style></head><body>" + body + "</body></html>";
+    return R"(<?xml version="1.0" encoding="UTF-8"?><html xmlns="http://www.w3.org/1999/xhtml"><head><title>)" + title +
+           "</title><style>p { color: red; }</style></head><body>" + body + "</body></html>";
 }
 
 inline QByteArray epubBytes(const QByteArray& opf, const QList<ZipEntry>& files)

@@ -62,17 +62,17 @@ inline QByteArray makePdf(const PdfFixture& fixture)
         stream += " ET";
         const QByteArray content =
             add("<< /Length " + QByteArray::number(stream.size()) + " >>\nstream\n" + stream + "\nendstream");
-        kids += add("<< /Type /Page /Parent " + pagesRef + " /MediaBox [0 0 612 792] /Resources << /Font << /F1 "
-                    + font + " 0 R >> >> /Contents " + content + " 0 R >>")
-            + " 0 R ";
+        kids += add("<< /Type /Page /Parent " + pagesRef + " /MediaBox [0 0 612 792] /Resources << /Font << /F1 " +
+                    font + " 0 R >> >> /Contents " + content + " 0 R >>") +
+                " 0 R ";
     }
     add("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(fixture.pages.size()) + " >>");
-    const QByteArray info = add("<< /Title " + pdf_detail::unicodeString(fixture.title) + " /Author "
-                                + pdf_detail::unicodeString(fixture.author) + " >>");
+    const QByteArray info = add("<< /Title " + pdf_detail::unicodeString(fixture.title) + " /Author " +
+                                pdf_detail::unicodeString(fixture.author) + " >>");
     QByteArray encrypt;
     if (fixture.locked)
-        encrypt = add("<< /Filter /Standard /V 1 /R 2 /P -4 /O <" + QByteArray(64, 'A') + "> /U <"
-                      + QByteArray(64, 'B') + "> >>");
+        encrypt = add("<< /Filter /Standard /V 1 /R 2 /P -4 /O <" + QByteArray(64, 'A') + "> /U <" +
+                      QByteArray(64, 'B') + "> >>");
     const QByteArray catalog = add("<< /Type /Catalog /Pages " + pagesRef + " >>");
 
     QByteArray out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
@@ -85,8 +85,8 @@ inline QByteArray makePdf(const PdfFixture& fixture)
     out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
     for (qsizetype offset : offsets)
         out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root " + catalog + " 0 R /Info " + info
-        + " 0 R";
+    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root " + catalog + " 0 R /Info " + info +
+           " 0 R";
     if (fixture.locked)
         out += " /Encrypt " + encrypt + " 0 R /ID [<" + QByteArray(32, 'C') + "> <" + QByteArray(32, 'C') + ">]";
     out += " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";

@@ -57,11 +57,11 @@ inline void setDeclaredSize(QByteArray& zip, const QByteArray& name, quint32 siz
     };
     const auto readShort = [&](qsizetype at) { return int(uchar(zip[at])) | (int(uchar(zip[at + 1])) << 8); };
     for (qsizetype at = 0; at + 46 <= zip.size(); ++at) {
-        if (zip.mid(at, 4) == QByteArray("PK\x03\x04", 4) && readShort(at + 26) == name.size()
-            && zip.mid(at + 30, name.size()) == name)
+        if (zip.mid(at, 4) == QByteArray("PK\x03\x04", 4) && readShort(at + 26) == name.size() &&
+            zip.mid(at + 30, name.size()) == name)
             patch(at + 22);
-        if (zip.mid(at, 4) == QByteArray("PK\x01\x02", 4) && readShort(at + 28) == name.size()
-            && zip.mid(at + 46, name.size()) == name)
+        if (zip.mid(at, 4) == QByteArray("PK\x01\x02", 4) && readShort(at + 28) == name.size() &&
+            zip.mid(at + 46, name.size()) == name)
             patch(at + 24);
     }
 }
@@ -109,8 +109,8 @@ inline QByteArray overlappingZip(const QByteArray& name = "word/document.xml")
         putLe(out, quint32(offset), 4);
         return out + entry;
     };
-    const QByteArray payload = "<w:document><w:body><w:p><w:r><w:t>" + QByteArray(2000, 'x')
-        + "</w:t></w:r></w:p></w:body></w:document>";
+    const QByteArray payload =
+        "<w:document><w:body><w:p><w:r><w:t>" + QByteArray(2000, 'x') + "</w:t></w:r></w:p></w:body></w:document>";
     const QByteArray outer = "word/a.xml";
     const QByteArray outerData = local(name, payload.size()) + payload;
     QByteArray zip = local(outer, outerData.size()) + outerData;

@@ -19,46 +19,54 @@ Standard standardOf(FailureKind kind)
     case FailureKind::cancelled:
         return {u"Sélection annulée", nullptr, false};
     case FailureKind::corrupted:
-        return {u"Ce fichier semble endommagé",
-                u"Son contenu n’a pas pu être analysé. Essayez de l’ouvrir dans une autre application pour vérifier qu’il est intact.",
-                false};
+        return {
+            u"Ce fichier semble endommagé",
+            u"Son contenu n’a pas pu être analysé. Essayez de l’ouvrir dans une autre application pour vérifier qu’il est intact.",
+            false};
     case FailureKind::documentMissing:
-        return {u"Ce document n’est plus disponible",
-                u"Son contenu est introuvable sur l’appareil. Supprimez-le de la bibliothèque et importez-le à nouveau.",
-                false};
+        return {
+            u"Ce document n’est plus disponible",
+            u"Son contenu est introuvable sur l’appareil. Supprimez-le de la bibliothèque et importez-le à nouveau.",
+            false};
     case FailureKind::emptyDocument:
         return {u"Ce fichier ne contient aucun texte lisible",
                 u"Choisissez un autre document pour démarrer la lecture.", false};
     case FailureKind::fileGone:
-        return {u"Ce fichier n’est plus sur l’appareil",
-                u"Il a été déplacé ou supprimé depuis la dernière analyse. Actualisez la liste pour la remettre à jour.",
-                false};
+        return {
+            u"Ce fichier n’est plus sur l’appareil",
+            u"Il a été déplacé ou supprimé depuis la dernière analyse. Actualisez la liste pour la remettre à jour.",
+            false};
     case FailureKind::folderUnavailable:
-        return {u"Ce dossier n’est plus accessible",
-                u"Il a peut-être été déplacé, supprimé, ou l’autorisation a été retirée. Ajoutez-le à nouveau depuis vos fichiers.",
-                false};
+        return {
+            u"Ce dossier n’est plus accessible",
+            u"Il a peut-être été déplacé, supprimé, ou l’autorisation a été retirée. Ajoutez-le à nouveau depuis vos fichiers.",
+            false};
     case FailureKind::imageOnlyPdf:
-        return {u"Ce PDF ne contient que des images",
-                u"Il s’agit probablement d’un document scanné. Sans reconnaissance de caractères, aucun texte ne peut en être extrait.",
-                false};
+        return {
+            u"Ce PDF ne contient que des images",
+            u"Il s’agit probablement d’un document scanné. Sans reconnaissance de caractères, aucun texte ne peut en être extrait.",
+            false};
     case FailureKind::legacyWord:
-        return {u"Les fichiers .doc ne sont pas lisibles",
-                u"C’est l’ancien format de Word (97-2003). Ouvrez-le dans Word ou Google Docs et enregistrez-le en .docx, puis revenez ici.",
-                false};
+        return {
+            u"Les fichiers .doc ne sont pas lisibles",
+            u"C’est l’ancien format de Word (97-2003). Ouvrez-le dans Word ou Google Docs et enregistrez-le en .docx, puis revenez ici.",
+            false};
     case FailureKind::microphoneDenied:
         return {u"Le micro n’est pas autorisé",
                 u"Autorisez l’accès au microphone dans les réglages de l’appareil pour vous enregistrer.", true};
     case FailureKind::noTextOnPage:
-        return {u"Aucun texte reconnu sur cette photo",
-                u"Cadrez la page entière, évitez les reflets, et vérifiez que le texte est imprimé : l’écriture manuscrite n’est pas reconnue.",
-                true};
+        return {
+            u"Aucun texte reconnu sur cette photo",
+            u"Cadrez la page entière, évitez les reflets, et vérifiez que le texte est imprimé : l’écriture manuscrite n’est pas reconnue.",
+            true};
     case FailureKind::ocrFailed:
         return {u"La lecture de cette photo a échoué",
                 u"Reprenez la photo bien à plat, avec un bon éclairage et sans ombre portée sur la page.", true};
     case FailureKind::ocrUnavailable:
-        return {u"La reconnaissance de texte n’existe pas sur cet appareil",
-                u"Elle fonctionne sur téléphone et sur tablette. Sur ordinateur, ouvrez plutôt un fichier : PDF, Word, EPUB ou texte.",
-                false};
+        return {
+            u"La reconnaissance de texte n’existe pas sur cet appareil",
+            u"Elle fonctionne sur téléphone et sur tablette. Sur ordinateur, ouvrez plutôt un fichier : PDF, Word, EPUB ou texte.",
+            false};
     case FailureKind::recordingFailed:
         return {u"L’enregistrement a échoué",
                 u"Vérifiez qu’aucune autre application n’utilise le micro, puis réessayez.", true};
@@ -68,12 +76,14 @@ Standard standardOf(FailureKind kind)
     case FailureKind::speechFailed:
         return {u"La lecture s’est interrompue", u"Relancez la lecture pour reprendre.", true};
     case FailureKind::speechUnavailable:
-        return {u"La synthèse vocale n’est pas disponible",
-                u"Aucun moteur de synthèse vocale n’a été trouvé sur cet appareil. Installez-en un depuis les réglages du système.",
-                true};
+        return {
+            u"La synthèse vocale n’est pas disponible",
+            u"Aucun moteur de synthèse vocale n’a été trouvé sur cet appareil. Installez-en un depuis les réglages du système.",
+            true};
     case FailureKind::storageFull:
         return {u"Impossible d’enregistrer ce document",
-                u"Il n’y a peut-être plus assez d’espace libre sur l’appareil. Libérez de la place, puis réessayez.", true};
+                u"Il n’y a peut-être plus assez d’espace libre sur l’appareil. Libérez de la place, puis réessayez.",
+                true};
     case FailureKind::tooLarge:
         return {u"Ce fichier est trop volumineux", u"La taille maximale prise en charge est de 40 Mo.", false};
     case FailureKind::unknown:
@@ -82,8 +92,8 @@ Standard standardOf(FailureKind kind)
         return {u"Impossible d’ouvrir ce fichier",
                 u"Vérifiez qu’il existe toujours et que l’application y a accès, puis réessayez.", true};
     case FailureKind::unsupportedFormat:
-        return {u"Ce type de fichier n’est pas pris en charge", u"Formats acceptés : TXT, MD, JSON, CSV, TSV, PDF, DOCX, XLSX, PPTX et EPUB.",
-                false};
+        return {u"Ce type de fichier n’est pas pris en charge",
+                u"Formats acceptés : TXT, MD, JSON, CSV, TSV, PDF, DOCX, XLSX, PPTX et EPUB.", false};
     }
     Q_UNREACHABLE();
     return {u"", nullptr, false};
@@ -95,8 +105,7 @@ AppFailure::AppFailure(FailureKind kind, QString title, std::optional<QString> d
                        std::exception_ptr cause)
     : m_kind(kind), m_title(std::move(title)), m_detail(std::move(detail)), m_cause(std::move(cause)),
       m_retryable(retryable), m_what(toString().toUtf8())
-{
-}
+{}
 
 AppFailure AppFailure::of(FailureKind kind, std::exception_ptr cause)
 {
@@ -104,7 +113,8 @@ AppFailure AppFailure::of(FailureKind kind, std::exception_ptr cause)
     std::optional<QString> detail;
     if (standard.detail)
         detail = QString::fromUtf16(standard.detail);
-    return AppFailure(kind, QString::fromUtf16(standard.title), std::move(detail), standard.retryable, std::move(cause));
+    return AppFailure(kind, QString::fromUtf16(standard.title), std::move(detail), standard.retryable,
+                      std::move(cause));
 }
 
 AppFailure AppFailure::unsupportedFormat(const QString& extension)

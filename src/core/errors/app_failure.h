@@ -13,8 +13,8 @@ namespace lirafon {
 class AppFailure : public std::exception
 {
 public:
-    AppFailure(FailureKind kind, QString title, std::optional<QString> detail = std::nullopt,
-               bool retryable = false, std::exception_ptr cause = nullptr);
+    AppFailure(FailureKind kind, QString title, std::optional<QString> detail = std::nullopt, bool retryable = false,
+               std::exception_ptr cause = nullptr);
 
     // The standard title, detail and retry flag of a kind, as the catalogue gives them.
     static AppFailure of(FailureKind kind, std::exception_ptr cause = nullptr);

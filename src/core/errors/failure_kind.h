@@ -33,10 +33,10 @@ template <>
 struct EnumNames<FailureKind>
 {
     static constexpr std::u16string_view values[] = {
-        u"cancelled",       u"corrupted",        u"documentMissing",   u"emptyDocument", u"fileGone",
-        u"folderUnavailable", u"imageOnlyPdf",   u"legacyWord",        u"microphoneDenied", u"noTextOnPage",
-        u"ocrFailed",       u"ocrUnavailable",   u"recordingFailed",   u"recordingMissing", u"speechFailed",
-        u"speechUnavailable", u"storageFull",    u"tooLarge",          u"unknown",       u"unreadable",
+        u"cancelled",         u"corrupted",      u"documentMissing", u"emptyDocument",    u"fileGone",
+        u"folderUnavailable", u"imageOnlyPdf",   u"legacyWord",      u"microphoneDenied", u"noTextOnPage",
+        u"ocrFailed",         u"ocrUnavailable", u"recordingFailed", u"recordingMissing", u"speechFailed",
+        u"speechUnavailable", u"storageFull",    u"tooLarge",        u"unknown",          u"unreadable",
         u"unsupportedFormat",
     };
 };

@@ -12,9 +12,8 @@ struct LanguageInfo
 
 // Indexed by AppLanguage.
 constexpr LanguageInfo languages[] = {
-    {u"fr", u"Français"}, {u"en", u"English"}, {u"rw", u"Ikinyarwanda"}, {u"sw", u"Kiswahili"},
-    {u"ln", u"Lingála"},  {u"es", u"Español"}, {u"pt", u"Português"},    {u"de", u"Deutsch"},
-    {u"ar", u"العربية"},
+    {u"fr", u"Français"}, {u"en", u"English"},   {u"rw", u"Ikinyarwanda"}, {u"sw", u"Kiswahili"}, {u"ln", u"Lingála"},
+    {u"es", u"Español"},  {u"pt", u"Português"}, {u"de", u"Deutsch"},      {u"ar", u"العربية"},
 };
 static_assert(std::size(languages) == enumCount<AppLanguage>());
 

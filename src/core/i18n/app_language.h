@@ -16,9 +16,8 @@ enum class AppLanguage { french, english, kinyarwanda, swahili, lingala, spanish
 template <>
 struct EnumNames<AppLanguage>
 {
-    static constexpr std::u16string_view values[] = {u"french",  u"english",    u"kinyarwanda",
-                                                     u"swahili", u"lingala",    u"spanish",
-                                                     u"portuguese", u"german",  u"arabic"};
+    static constexpr std::u16string_view values[] = {u"french",  u"english",    u"kinyarwanda", u"swahili", u"lingala",
+                                                     u"spanish", u"portuguese", u"german",      u"arabic"};
     static constexpr AppLanguage fallback = AppLanguage::french;
 };
 

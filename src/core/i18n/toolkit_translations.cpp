@@ -24,8 +24,8 @@ void ToolkitTranslations::install(AppLanguage language)
     for (const char* catalogue : catalogues) {
         auto translator = std::make_unique<QTranslator>();
         const QString name = QString::fromLatin1(catalogue);
-        if (translator->load(AppLanguages::locale(language), name, QStringLiteral("_"), folder)
-            || translator->load(AppLanguages::locale(AppLanguage::french), name, QStringLiteral("_"), folder)) {
+        if (translator->load(AppLanguages::locale(language), name, QStringLiteral("_"), folder) ||
+            translator->load(AppLanguages::locale(AppLanguage::french), name, QStringLiteral("_"), folder)) {
             QCoreApplication::installTranslator(translator.get());
             m_installed.push_back(std::move(translator));
         }

@@ -10,12 +10,12 @@ namespace {
 using Field = QColor AppPalette::*;
 
 constexpr std::array<Field, 22> fields = {
-    &AppPalette::brand,       &AppPalette::brandSoft,     &AppPalette::onBrand,   &AppPalette::brandAccent,
-    &AppPalette::background,  &AppPalette::surface,       &AppPalette::sunken,    &AppPalette::card,
-    &AppPalette::border,      &AppPalette::divider,       &AppPalette::text,      &AppPalette::textSecondary,
-    &AppPalette::textMuted,   &AppPalette::success,       &AppPalette::successSoft, &AppPalette::danger,
-    &AppPalette::dangerSoft,  &AppPalette::warning,       &AppPalette::warningSoft, &AppPalette::info,
-    &AppPalette::infoSoft,    &AppPalette::shadow,
+    &AppPalette::brand,      &AppPalette::brandSoft, &AppPalette::onBrand,     &AppPalette::brandAccent,
+    &AppPalette::background, &AppPalette::surface,   &AppPalette::sunken,      &AppPalette::card,
+    &AppPalette::border,     &AppPalette::divider,   &AppPalette::text,        &AppPalette::textSecondary,
+    &AppPalette::textMuted,  &AppPalette::success,   &AppPalette::successSoft, &AppPalette::danger,
+    &AppPalette::dangerSoft, &AppPalette::warning,   &AppPalette::warningSoft, &AppPalette::info,
+    &AppPalette::infoSoft,   &AppPalette::shadow,
 };
 
 // The palette of 22 ARGB values in field order.

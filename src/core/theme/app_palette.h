@@ -36,13 +36,13 @@ struct AppPalette
     Q_PROPERTY(QColor shadow MEMBER shadow CONSTANT)
 
 public:
-    QColor brand;         // primary colour, selection, focus, progress, gradient start
-    QColor brandSoft;     // containers, navigation indicator, glyph backgrounds
-    QColor onBrand;       // text and icons on brand
-    QColor brandAccent;   // secondary colour, gradient end
-    QColor background;    // page and app-bar background; text on the snack and tooltip
-    QColor surface;       // sheets, dialogs, navigation bar and rail
-    QColor sunken;        // input fill, chips, disabled button fill, inactive tracks
+    QColor brand;       // primary colour, selection, focus, progress, gradient start
+    QColor brandSoft;   // containers, navigation indicator, glyph backgrounds
+    QColor onBrand;     // text and icons on brand
+    QColor brandAccent; // secondary colour, gradient end
+    QColor background;  // page and app-bar background; text on the snack and tooltip
+    QColor surface;     // sheets, dialogs, navigation bar and rail
+    QColor sunken;      // input fill, chips, disabled button fill, inactive tracks
     QColor card;
     QColor border;
     QColor divider;
@@ -51,13 +51,13 @@ public:
     QColor textMuted;     // hints, captions, disabled content, unselected navigation
     QColor success;
     QColor successSoft;
-    QColor danger;        // errors, destructive actions
+    QColor danger; // errors, destructive actions
     QColor dangerSoft;
     QColor warning;
     QColor warningSoft;
     QColor info;
     QColor infoSoft;
-    QColor shadow;        // shadows, scrim and barriers
+    QColor shadow; // shadows, scrim and barriers
 
     static const AppPalette& light();
     static const AppPalette& dark();

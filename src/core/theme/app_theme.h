@@ -52,8 +52,7 @@ public:
     QColor surface, onSurface;
     QColor primaryContainer, onPrimaryContainer, secondaryContainer, onSecondaryContainer;
     QColor errorContainer, onErrorContainer;
-    QColor surfaceContainerLowest, surfaceContainerLow, surfaceContainer, surfaceContainerHigh,
-        surfaceContainerHighest;
+    QColor surfaceContainerLowest, surfaceContainerLow, surfaceContainer, surfaceContainerHigh, surfaceContainerHighest;
     QColor onSurfaceVariant, outline, outlineVariant;
     QColor shadow, scrim;
     QColor inverseSurface, onInverseSurface, inversePrimary;

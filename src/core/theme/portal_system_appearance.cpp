@@ -4,8 +4,8 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusVariant>
 #include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
 #include <cmath>
 
 namespace lirafon {

@@ -30,10 +30,8 @@ QVariantList toVariantList(const QList<BoxShadow>& shadows)
 
 } // namespace
 
-ThemeController::ThemeController(QObject* parent)
-    : ThemeController(std::make_unique<PortalSystemAppearance>(), parent)
-{
-}
+ThemeController::ThemeController(QObject* parent) : ThemeController(std::make_unique<PortalSystemAppearance>(), parent)
+{}
 
 ThemeController::ThemeController(std::unique_ptr<SystemAppearance> system, QObject* parent)
     : QObject(parent), m_system(std::move(system))

@@ -24,14 +24,12 @@ QFuture<QList<DocumentParagraph>> paragraphs(const QString& text)
 
 QFuture<QList<SpeechChunk>> segment(const QString& text)
 {
-    return run("segment-document", text.size(), text,
-               [](const QString& in) { return TextSegmenter::segment(in); });
+    return run("segment-document", text.size(), text, [](const QString& in) { return TextSegmenter::segment(in); });
 }
 
 QFuture<DocumentAnalysis> analyse(const QString& text)
 {
-    return run("analyse-document", text.size(), text,
-               [](const QString& in) { return TextAnalysis::analyse(in); });
+    return run("analyse-document", text.size(), text, [](const QString& in) { return TextAnalysis::analyse(in); });
 }
 
 QFuture<QList<SearchHit>> search(const QString& text, const QString& query)

@@ -27,15 +27,14 @@ const QRegularExpression& headingLine()
         const QString s = QString::fromUtf16(WhiteSpace::regexSpaceClass);
         const QString nonSpace = QString::fromUtf16(WhiteSpace::regexNonSpaceClass);
         const QString any = u"[^\\n\\r\\x{2028}\\x{2029}]"_qs;
-        const QString source =
-            u"^%1{0,6}("
-            "(chapitre|chapter|partie|livre|section|acte|tome)%1+"
-            "([0-9]{1,3}|[ivxlcdm]{1,7}|premier|première|deuxi[èe]me|troisi[èe]me|quatri[èe]me"
-            "|cinqui[èe]me|sixi[èe]me|septi[èe]me|huiti[èe]me|neuvi[èe]me|dixi[èe]me"
-            "|un|une|deux|trois|quatre|cinq|six|sept|huit|neuf|dix)"
-            "|[ivxlcdm]{1,7}%1*[.—-]"
-            "|[0-9]{1,3}%1*[.—-]%1+%2%3*"
-            ")%1*[.:—-]?%1*(%3{0,80})$"_qs.arg(s, nonSpace, any);
+        const QString source = u"^%1{0,6}("
+                               "(chapitre|chapter|partie|livre|section|acte|tome)%1+"
+                               "([0-9]{1,3}|[ivxlcdm]{1,7}|premier|première|deuxi[èe]me|troisi[èe]me|quatri[èe]me"
+                               "|cinqui[èe]me|sixi[èe]me|septi[èe]me|huiti[èe]me|neuvi[èe]me|dixi[èe]me"
+                               "|un|une|deux|trois|quatre|cinq|six|sept|huit|neuf|dix)"
+                               "|[ivxlcdm]{1,7}%1*[.—-]"
+                               "|[0-9]{1,3}%1*[.—-]%1+%2%3*"
+                               ")%1*[.:—-]?%1*(%3{0,80})$"_qs.arg(s, nonSpace, any);
         QRegularExpression compiled(source, QRegularExpression::CaseInsensitiveOption);
         compiled.optimize();
         return compiled;
@@ -82,9 +81,8 @@ QList<ChapterMark> headings(const QString& text)
         if (lineEnd < 0)
             lineEnd = n;
         const QStringView line = WhiteSpace::trimmedView(view.sliced(lineStart, lineEnd - lineStart));
-        if (!line.isEmpty() && line.size() <= maxHeadingLength
-            && (lastTaken < 0 || lineStart - lastTaken >= minHeadingDistance)
-            && headingLine().match(line).hasMatch()) {
+        if (!line.isEmpty() && line.size() <= maxHeadingLength &&
+            (lastTaken < 0 || lineStart - lastTaken >= minHeadingDistance) && headingLine().match(line).hasMatch()) {
             found.append({line.toString(), lineStart});
             lastTaken = lineStart;
         }

@@ -14,9 +14,8 @@ constexpr qsizetype snippetContext = 44;
 constexpr qsizetype minQueryLength = 2;
 
 constexpr TextFolding::Rule searchFold[] = {
-    {u"àáâäãå", u"a"}, {u"ç", u"c"},   {u"èéêë", u"e"}, {u"ìíîï", u"i"},
-    {u"ñ", u"n"},      {u"òóôöõ", u"o"}, {u"ùúûü", u"u"}, {u"ýÿ", u"y"},
-    {u"œ", u"oe"},     {u"æ", u"ae"},   {u"’", u"'"},
+    {u"àáâäãå", u"a"}, {u"ç", u"c"},  {u"èéêë", u"e"}, {u"ìíîï", u"i"}, {u"ñ", u"n"}, {u"òóôöõ", u"o"},
+    {u"ùúûü", u"u"},   {u"ýÿ", u"y"}, {u"œ", u"oe"},   {u"æ", u"ae"},   {u"’", u"'"},
 };
 
 bool splitsPair(QStringView text, qsizetype at) noexcept

@@ -109,7 +109,7 @@ QString relativeDate(const QDateTime& time, const Clock& wallClock)
     if (days < 7)
         return u"il y a "_qs + QString::number(days) + u" jours"_qs;
     static const std::array<QString, 12> months = {
-        u"janvier"_qs, u"février"_qs, u"mars"_qs,     u"avril"_qs,   u"mai"_qs,      u"juin"_qs,
+        u"janvier"_qs, u"février"_qs, u"mars"_qs,      u"avril"_qs,   u"mai"_qs,      u"juin"_qs,
         u"juillet"_qs, u"août"_qs,    u"septembre"_qs, u"octobre"_qs, u"novembre"_qs, u"décembre"_qs,
     };
     const QDate date = time.toLocalTime().date();

@@ -4,10 +4,7 @@
 
 namespace lirafon {
 
-RowIdGenerator::RowIdGenerator(const Clock& clock)
-    : m_clock(clock), m_random(QRandomGenerator::securelySeeded())
-{
-}
+RowIdGenerator::RowIdGenerator(const Clock& clock) : m_clock(clock), m_random(QRandomGenerator::securelySeeded()) {}
 
 QString base36Micros(const Clock& clock)
 {

@@ -22,8 +22,7 @@ bool isSentenceMark(QChar c) noexcept
 
 bool isClosing(QChar c) noexcept
 {
-    return c == u'"' || c == u'»' || c == u'”' || c == u'’' || c == u'\'' || c == u')' || c == u']'
-        || c == u'}';
+    return c == u'"' || c == u'»' || c == u'”' || c == u'’' || c == u'\'' || c == u')' || c == u']' || c == u'}';
 }
 
 // A line break is structural when a blank line follows it, or when what precedes it on its line
@@ -42,8 +41,7 @@ bool isStructural(QStringView text, qsizetype n)
     if (i < 0)
         return true;
     const QChar before = text[i];
-    return before == u'\n' || isSentenceMark(before) || before == u'"' || before == u'»'
-        || before == u'”';
+    return before == u'\n' || isSentenceMark(before) || before == u'"' || before == u'»' || before == u'”';
 }
 
 // True when two line feeds follow `from`, with only spaces, tabs and carriage returns before and
@@ -98,8 +96,8 @@ QList<SpeechUnit> units(QStringView text, qint64 base)
                 break;
         }
         const double weight = followedByBlankLine(text, d)
-            ? paragraphPause
-            : (mark == u':' || mark == u';' ? clausePause : sentencePause);
+                                  ? paragraphPause
+                                  : (mark == u':' || mark == u';' ? clausePause : sentencePause);
         result.append({base + b, text.sliced(b, d - b).toString(), weight});
         b = d;
     }

@@ -22,24 +22,25 @@ constexpr qint64 minNameCount = 3;
 
 // Titles that pair with the capitalised name after them (Madame Bovary, Général Dupont).
 constexpr std::u16string_view titleList[] = {
-    u"monsieur", u"madame", u"mademoiselle", u"docteur", u"professeur", u"maître", u"saint",
-    u"sainte", u"roi", u"reine", u"prince", u"princesse", u"comte", u"comtesse", u"baron", u"duc",
-    u"duchesse", u"général", u"capitaine", u"colonel", u"sergent", u"père", u"mère", u"oncle",
-    u"tante", u"frère", u"sœur",
+    u"monsieur",  u"madame",  u"mademoiselle", u"docteur", u"professeur", u"maître", u"saint", u"sainte",   u"roi",
+    u"reine",     u"prince",  u"princesse",    u"comte",   u"comtesse",   u"baron",  u"duc",   u"duchesse", u"général",
+    u"capitaine", u"colonel", u"sergent",      u"père",    u"mère",       u"oncle",  u"tante", u"frère",    u"sœur",
 };
 
 // Words that are never names on their own.
 constexpr std::u16string_view neverNameList[] = {
-    u"le", u"la", u"les", u"un", u"une", u"des", u"ce", u"cet", u"cette", u"ces", u"il", u"elle",
-    u"ils", u"elles", u"on", u"nous", u"vous", u"je", u"tu", u"mais", u"car", u"donc", u"or", u"et",
-    u"ou", u"quand", u"lorsque", u"si", u"comme", u"puis", u"alors", u"ainsi", u"aussi", u"enfin",
-    u"ensuite", u"cependant", u"pourtant", u"après", u"avant", u"depuis", u"pendant", u"dans",
-    u"sur", u"sous", u"pour", u"par", u"sans", u"avec", u"chez", u"vers", u"entre", u"chaque",
-    u"tout", u"toute", u"tous", u"toutes", u"plusieurs", u"certains", u"jamais", u"toujours",
-    u"déjà", u"encore", u"plus", u"moins", u"très", u"peu", u"bien", u"non", u"oui", u"que", u"qui",
-    u"quoi", u"dont", u"où", u"cela", u"ceci", u"voilà", u"voici", u"monsieur", u"madame",
-    u"mademoiselle", u"chapitre", u"page", u"partie", u"section", u"livre", u"tome", u"note",
-    u"exemple", u"attention", u"remarque",
+    u"le",           u"la",        u"les",      u"un",        u"une",      u"des",    u"ce",       u"cet",
+    u"cette",        u"ces",       u"il",       u"elle",      u"ils",      u"elles",  u"on",       u"nous",
+    u"vous",         u"je",        u"tu",       u"mais",      u"car",      u"donc",   u"or",       u"et",
+    u"ou",           u"quand",     u"lorsque",  u"si",        u"comme",    u"puis",   u"alors",    u"ainsi",
+    u"aussi",        u"enfin",     u"ensuite",  u"cependant", u"pourtant", u"après",  u"avant",    u"depuis",
+    u"pendant",      u"dans",      u"sur",      u"sous",      u"pour",     u"par",    u"sans",     u"avec",
+    u"chez",         u"vers",      u"entre",    u"chaque",    u"tout",     u"toute",  u"tous",     u"toutes",
+    u"plusieurs",    u"certains",  u"jamais",   u"toujours",  u"déjà",     u"encore", u"plus",     u"moins",
+    u"très",         u"peu",       u"bien",     u"non",       u"oui",      u"que",    u"qui",      u"quoi",
+    u"dont",         u"où",        u"cela",     u"ceci",      u"voilà",    u"voici",  u"monsieur", u"madame",
+    u"mademoiselle", u"chapitre",  u"page",     u"partie",    u"section",  u"livre",  u"tome",     u"note",
+    u"exemple",      u"attention", u"remarque",
 };
 
 struct Sentence
@@ -58,8 +59,7 @@ bool isWordChar(QChar c) noexcept
     const char16_t u = c.unicode();
     if (u < 0x80)
         return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'\'' || u == u'-';
-    static constexpr std::u16string_view letters =
-        u"àâäáçèéêëîïíôöóùûüúÿñœæÀÂÄÁÇÈÉÊËÎÏÍÔÖÓÙÛÜÚŸÑŒÆ’";
+    static constexpr std::u16string_view letters = u"àâäáçèéêëîïíôöóùûüúÿñœæÀÂÄÁÇÈÉÊËÎÏÍÔÖÓÙÛÜÚŸÑŒÆ’";
     return u >= 0xC0 && letters.find(u) != std::u16string_view::npos;
 }
 

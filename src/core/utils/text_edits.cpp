@@ -15,8 +15,8 @@ bool isBlankOrTab(QChar c) noexcept
 
 bool takesNoSpaceBefore(QChar c) noexcept
 {
-    return c == u',' || c == u'.' || c == u';' || c == u':' || c == u'!' || c == u'?' || c == u'…'
-        || c == u'»' || c == u')';
+    return c == u',' || c == u'.' || c == u';' || c == u':' || c == u'!' || c == u'?' || c == u'…' || c == u'»' ||
+           c == u')';
 }
 
 QList<TextRange> mergedRanges(const QList<TextRange>& ranges, qint64 length)

@@ -27,8 +27,7 @@ qsizetype findCut(QStringView text, qsizetype start)
     // A sentence end is a mark followed by white space or by the end of the window; its end index
     // is the one just after the mark.
     for (qsizetype end = size; end >= minCutIndex; --end) {
-        if (isSentenceMark(window[end - 1].unicode())
-            && (end == size || WhiteSpace::isSpace(window[end])))
+        if (isSentenceMark(window[end - 1].unicode()) && (end == size || WhiteSpace::isSpace(window[end])))
             return start + end;
     }
 

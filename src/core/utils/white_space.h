@@ -10,15 +10,21 @@ namespace lirafon::WhiteSpace {
 // (QChar::isSpace, QString::trimmed, \s) differs from it, so text code uses these helpers.
 constexpr bool isSpace(char16_t c) noexcept
 {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680
-        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F
-        || c == 0x3000 || c == 0xFEFF;
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 ||
+           c == 0xFEFF;
 }
-inline bool isSpace(QChar c) noexcept { return isSpace(c.unicode()); }
+inline bool isSpace(QChar c) noexcept
+{
+    return isSpace(c.unicode());
+}
 
 // What "\s" matches in an ECMAScript engine: the set above without U+0085. The word split and
 // the cut rules that were written as patterns use it.
-constexpr bool isRegexSpace(char16_t c) noexcept { return c != 0x85 && isSpace(c); }
+constexpr bool isRegexSpace(char16_t c) noexcept
+{
+    return c != 0x85 && isSpace(c);
+}
 
 // The text without leading and trailing white space.
 QStringView trimmedView(QStringView text) noexcept;

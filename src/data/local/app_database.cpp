@@ -9,8 +9,7 @@ namespace lirafon {
 UnsupportedSchemaError::UnsupportedSchemaError(qint64 version)
     : std::runtime_error("the database has schema version " + std::to_string(version) + "; this program knows 0 to " +
                          std::to_string(SchemaMigrations::currentVersion))
-{
-}
+{}
 
 std::unique_ptr<AppDatabase> AppDatabase::open(const QString& path)
 {

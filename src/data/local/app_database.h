@@ -41,8 +41,8 @@ public:
 
     // Children before their parents, the order in which rows are wiped.
     static constexpr std::array<const char*, 9> tables = {
-        "device_files", "storage_folders", "recordings", "reading_sessions", "vocabulary",
-        "annotations",  "reading_positions", "chapters", "documents",
+        "device_files", "storage_folders",   "recordings", "reading_sessions", "vocabulary",
+        "annotations",  "reading_positions", "chapters",   "documents",
     };
 
 private:

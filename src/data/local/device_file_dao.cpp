@@ -160,9 +160,9 @@ QList<DeviceFile> DeviceFileDao::search(const FileQuery& query)
         pattern = u'%' + escapeLike(text) + u'%';
     }
     const QString sql = u"SELECT tree_uri, document_id, name, folder_path, kind, extension, size_bytes, modified_at, "
-                        "is_favorite, opened_at, library_document_id FROM device_files WHERE "_qs
-                        + (conditions.isEmpty() ? u"1 = 1"_qs : conditions.join(u" AND "_qs)) + u" ORDER BY "_qs
-                        + orderOf(query) + u" LIMIT ?5"_qs;
+                        "is_favorite, opened_at, library_document_id FROM device_files WHERE "_qs +
+                        (conditions.isEmpty() ? u"1 = 1"_qs : conditions.join(u" AND "_qs)) + u" ORDER BY "_qs +
+                        orderOf(query) + u" LIMIT ?5"_qs;
 
     SqliteStatement statement = db().prepare(sql.toStdString());
     std::optional<QString> kind;
@@ -212,7 +212,8 @@ qint64 DeviceFileDao::countRecents()
 
 qint64 DeviceFileDao::countWhere(const char* condition)
 {
-    SqliteStatement statement = db().prepare(std::string("SELECT COUNT(*) AS total FROM device_files WHERE ") + condition);
+    SqliteStatement statement =
+        db().prepare(std::string("SELECT COUNT(*) AS total FROM device_files WHERE ") + condition);
     statement.step();
     return statement.integer("total");
 }

@@ -90,9 +90,9 @@ void DocumentDao::insertDocument(const Document& document, const QList<Chapter>&
             .prepare("INSERT INTO documents (id, title, author, category, format, original_name, size_bytes, "
                      "content_hash, char_count, word_count, is_favorite, imported_at, last_opened_at) "
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-            .bind(document.id, document.title, document.author, enumName(document.category),
-                  enumName(document.format), document.originalName, document.sizeBytes, document.contentHash,
-                  document.charCount, document.wordCount, toFlag(document.isFavorite), toMillis(document.importedAt),
+            .bind(document.id, document.title, document.author, enumName(document.category), enumName(document.format),
+                  document.originalName, document.sizeBytes, document.contentHash, document.charCount,
+                  document.wordCount, toFlag(document.isFavorite), toMillis(document.importedAt),
                   toMillis(document.lastOpenedAt))
             .run();
         writeChapters(connection, document.id, chapters);

@@ -62,8 +62,7 @@ QString ownCacheFolder()
 
 FileStore::FileStore(QString supportDirectory, QString cacheDirectory)
     : m_supportDirectory(std::move(supportDirectory)), m_cacheDirectory(std::move(cacheDirectory))
-{
-}
+{}
 
 FileStore FileStore::create()
 {

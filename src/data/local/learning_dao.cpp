@@ -84,8 +84,8 @@ LearningDao::Progress LearningDao::documentProgress()
 
 QList<QDate> LearningDao::activeDays()
 {
-    SqliteStatement statement =
-        m_database.connection().prepare("SELECT DISTINCT started_at FROM reading_sessions ORDER BY started_at DESC LIMIT ?");
+    SqliteStatement statement = m_database.connection().prepare(
+        "SELECT DISTINCT started_at FROM reading_sessions ORDER BY started_at DESC LIMIT ?");
     statement.bind(8000);
     QSet<QDate> seen;
     while (statement.step())
@@ -113,7 +113,8 @@ QList<VocabularyEntry> LearningDao::dueWords(const QDateTime& now)
 
 qint64 LearningDao::countDue(const QDateTime& now)
 {
-    SqliteStatement statement = m_database.connection().prepare("SELECT COUNT(*) AS n FROM vocabulary WHERE due_at <= ?");
+    SqliteStatement statement =
+        m_database.connection().prepare("SELECT COUNT(*) AS n FROM vocabulary WHERE due_at <= ?");
     statement.bind(toMillis(now));
     statement.step();
     return statement.integer("n");

@@ -66,9 +66,10 @@ void RecordingDao::insert(const VoiceRecording& take)
 {
     const SpeakingAnalysis& analysis = take.analysis;
     m_database.connection()
-        .prepare("INSERT INTO recordings (id, document_id, exercise, passage_start, passage_end, quote, path, "
-                 "seconds, words, created_at, focus, pause_count, longest_pause_ms, total_pause_ms, mean_level, "
-                 "level_spread, steadiness, sample_count) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .prepare(
+            "INSERT INTO recordings (id, document_id, exercise, passage_start, passage_end, quote, path, "
+            "seconds, words, created_at, focus, pause_count, longest_pause_ms, total_pause_ms, mean_level, "
+            "level_spread, steadiness, sample_count) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .bind(take.id, take.documentId, enumName(take.exercise), take.passageStart, take.passageEnd, take.quote,
               take.path, wholeSeconds(take.duration), take.words, toMillis(take.createdAt), enumName(take.focus),
               analysis.pauseCount, wholeMillis(analysis.longestPause), wholeMillis(analysis.totalPause),

@@ -30,8 +30,7 @@ SqliteStatement::~SqliteStatement()
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : m_db(other.m_db), m_statement(std::exchange(other.m_statement, nullptr))
-{
-}
+{}
 
 void SqliteStatement::check(int rc) const
 {
@@ -56,8 +55,8 @@ void SqliteStatement::bindReal(int index, double value)
 
 void SqliteStatement::bindText(int index, const QString& value)
 {
-    check(sqlite3_bind_text16(m_statement, index, value.utf16(), int(value.size() * sizeof(char16_t)),
-                              SQLITE_TRANSIENT));
+    check(
+        sqlite3_bind_text16(m_statement, index, value.utf16(), int(value.size() * sizeof(char16_t)), SQLITE_TRANSIENT));
 }
 
 bool SqliteStatement::step()

@@ -15,8 +15,8 @@ enum class DocumentFormat { plainText, markdown, json, csv, epub, spreadsheet, p
 template <>
 struct EnumNames<DocumentFormat>
 {
-    static constexpr std::u16string_view values[] = {u"plainText", u"markdown", u"json", u"csv", u"epub",
-                                                     u"spreadsheet", u"pdf", u"scan", u"docx", u"slides"};
+    static constexpr std::u16string_view values[] = {u"plainText",   u"markdown", u"json", u"csv",  u"epub",
+                                                     u"spreadsheet", u"pdf",      u"scan", u"docx", u"slides"};
     static constexpr DocumentFormat fallback = DocumentFormat::plainText;
 };
 

@@ -68,9 +68,9 @@ int maxWidth(ReadingWidth width)
 
 ReadingSettings ReadingSettings::copyWith(const Changes& changes) const
 {
-    return {changes.textScale.value_or(textScale),       changes.lineHeight.value_or(lineHeight),
-            changes.typeface.value_or(typeface),         changes.width.value_or(width),
-            changes.justify.value_or(justify),           changes.followSpeech.value_or(followSpeech),
+    return {changes.textScale.value_or(textScale),      changes.lineHeight.value_or(lineHeight),
+            changes.typeface.value_or(typeface),        changes.width.value_or(width),
+            changes.justify.value_or(justify),          changes.followSpeech.value_or(followSpeech),
             changes.keepScreenOn.value_or(keepScreenOn)};
 }
 
@@ -93,12 +93,8 @@ ReadingSettings ReadingSettings::fromJson(const QJsonObject& object)
 
 LenientJson::Fields ReadingSettings::toJson() const
 {
-    return {{textScaleKey, textScale},
-            {lineHeightKey, lineHeight},
-            {typefaceKey, enumName(typeface)},
-            {widthKey, enumName(width)},
-            {justifyKey, justify},
-            {followSpeechKey, followSpeech},
+    return {{textScaleKey, textScale},      {lineHeightKey, lineHeight}, {typefaceKey, enumName(typeface)},
+            {widthKey, enumName(width)},    {justifyKey, justify},       {followSpeechKey, followSpeech},
             {keepScreenOnKey, keepScreenOn}};
 }
 

@@ -34,7 +34,9 @@ SpeechSettings SpeechSettings::copyWith(const Changes& changes) const
             changes.sentencePause.value_or(sentencePause),
             changes.sentenceBySentence.value_or(sentenceBySentence),
             changes.languageCode ? changes.languageCode : languageCode,
-            changes.clearVoice ? std::nullopt : changes.voiceName ? changes.voiceName : voiceName};
+            changes.clearVoice  ? std::nullopt
+            : changes.voiceName ? changes.voiceName
+                                : voiceName};
 }
 
 QString SpeechSettings::rateLabel() const
@@ -53,11 +55,9 @@ SpeechSettings SpeechSettings::fromJson(const QJsonObject& object)
     const SpeechSettings defaults;
     return {LenientJson::number(object, rateKey, defaults.rate, 0.5, 2.0),
             LenientJson::number(object, pitchKey, defaults.pitch, 0.5, 1.5),
-            LenientJson::number(object, volumeKey, defaults.volume, 0.0, 1.0),
-            sentencePauseFrom(object),
+            LenientJson::number(object, volumeKey, defaults.volume, 0.0, 1.0), sentencePauseFrom(object),
             // Only the JSON value true turns it on.
-            LenientJson::flag(object, sentenceBySentenceKey, false),
-            LenientJson::text(object, languageCodeKey),
+            LenientJson::flag(object, sentenceBySentenceKey, false), LenientJson::text(object, languageCodeKey),
             LenientJson::text(object, voiceNameKey)};
 }
 
@@ -81,8 +81,8 @@ QString SpeechSettings::encode() const
 size_t qHash(const SpeechSettings& s, size_t seed) noexcept
 {
     return qHashMulti(seed, s.rate, s.pitch, s.volume, qint64(s.sentencePause.count()), s.sentenceBySentence,
-                      s.languageCode.value_or(QString()), s.languageCode.has_value(),
-                      s.voiceName.value_or(QString()), s.voiceName.has_value());
+                      s.languageCode.value_or(QString()), s.languageCode.has_value(), s.voiceName.value_or(QString()),
+                      s.voiceName.has_value());
 }
 
 } // namespace lirafon

@@ -33,7 +33,8 @@ std::optional<LanguageOption> languageFor(const QList<LanguageOption>& languages
 {
     for (const QString& tag : preferredTags) {
         const QString wanted = normalisedTag(tag);
-        if (auto exact = firstWhere(languages, [&](const LanguageOption& l) { return normalisedTag(l.code) == wanted; }))
+        if (auto exact =
+                firstWhere(languages, [&](const LanguageOption& l) { return normalisedTag(l.code) == wanted; }))
             return exact;
 
         const QString language = LanguageOption::languageSubtag(tag);

@@ -14,22 +14,21 @@ namespace {
 using NameTable = std::pair<std::u16string_view, std::u16string_view>;
 
 constexpr NameTable languageNames[] = {
-    {u"ar", u"Arabe"},     {u"bn", u"Bengali"},    {u"cs", u"Tchèque"},     {u"da", u"Danois"},
-    {u"de", u"Allemand"},  {u"el", u"Grec"},       {u"en", u"Anglais"},     {u"es", u"Espagnol"},
-    {u"fi", u"Finnois"},   {u"fr", u"Français"},   {u"he", u"Hébreu"},      {u"hi", u"Hindi"},
-    {u"hu", u"Hongrois"},  {u"id", u"Indonésien"}, {u"it", u"Italien"},     {u"ja", u"Japonais"},
-    {u"ko", u"Coréen"},    {u"ln", u"Lingala"},    {u"ms", u"Malais"},      {u"nb", u"Norvégien"},
-    {u"nl", u"Néerlandais"}, {u"pl", u"Polonais"}, {u"pt", u"Portugais"},   {u"ro", u"Roumain"},
-    {u"ru", u"Russe"},     {u"sv", u"Suédois"},    {u"sw", u"Swahili"},     {u"th", u"Thaï"},
-    {u"tr", u"Turc"},      {u"uk", u"Ukrainien"},  {u"vi", u"Vietnamien"},  {u"zh", u"Chinois"},
+    {u"ar", u"Arabe"},       {u"bn", u"Bengali"},  {u"cs", u"Tchèque"},   {u"da", u"Danois"},     {u"de", u"Allemand"},
+    {u"el", u"Grec"},        {u"en", u"Anglais"},  {u"es", u"Espagnol"},  {u"fi", u"Finnois"},    {u"fr", u"Français"},
+    {u"he", u"Hébreu"},      {u"hi", u"Hindi"},    {u"hu", u"Hongrois"},  {u"id", u"Indonésien"}, {u"it", u"Italien"},
+    {u"ja", u"Japonais"},    {u"ko", u"Coréen"},   {u"ln", u"Lingala"},   {u"ms", u"Malais"},     {u"nb", u"Norvégien"},
+    {u"nl", u"Néerlandais"}, {u"pl", u"Polonais"}, {u"pt", u"Portugais"}, {u"ro", u"Roumain"},    {u"ru", u"Russe"},
+    {u"sv", u"Suédois"},     {u"sw", u"Swahili"},  {u"th", u"Thaï"},      {u"tr", u"Turc"},       {u"uk", u"Ukrainien"},
+    {u"vi", u"Vietnamien"},  {u"zh", u"Chinois"},
 };
 
 constexpr NameTable countryNames[] = {
-    {u"AU", u"Australie"}, {u"BE", u"Belgique"},  {u"BR", u"Brésil"},     {u"CA", u"Canada"},
-    {u"CH", u"Suisse"},    {u"CN", u"Chine"},     {u"DE", u"Allemagne"},  {u"ES", u"Espagne"},
-    {u"FR", u"France"},    {u"GB", u"Royaume-Uni"}, {u"IE", u"Irlande"},  {u"IN", u"Inde"},
-    {u"IT", u"Italie"},    {u"JP", u"Japon"},     {u"MX", u"Mexique"},    {u"NL", u"Pays-Bas"},
-    {u"PT", u"Portugal"},  {u"RU", u"Russie"},    {u"SN", u"Sénégal"},    {u"US", u"États-Unis"},
+    {u"AU", u"Australie"},      {u"BE", u"Belgique"},    {u"BR", u"Brésil"},    {u"CA", u"Canada"},
+    {u"CH", u"Suisse"},         {u"CN", u"Chine"},       {u"DE", u"Allemagne"}, {u"ES", u"Espagne"},
+    {u"FR", u"France"},         {u"GB", u"Royaume-Uni"}, {u"IE", u"Irlande"},   {u"IN", u"Inde"},
+    {u"IT", u"Italie"},         {u"JP", u"Japon"},       {u"MX", u"Mexique"},   {u"NL", u"Pays-Bas"},
+    {u"PT", u"Portugal"},       {u"RU", u"Russie"},      {u"SN", u"Sénégal"},   {u"US", u"États-Unis"},
     {u"ZA", u"Afrique du Sud"},
 };
 

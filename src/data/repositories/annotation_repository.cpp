@@ -7,8 +7,7 @@ namespace lirafon {
 
 AnnotationRepository::AnnotationRepository(AppDatabase& database, const Clock& clock)
     : m_dao(database), m_clock(clock), m_ids(clock)
-{
-}
+{}
 
 Annotation AnnotationRepository::add(const NewAnnotation& annotation)
 {

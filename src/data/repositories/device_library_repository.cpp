@@ -54,8 +54,8 @@ QString stemOf(const QString& name)
 
 bool isSafe(char16_t c)
 {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.' || c == u'_'
-           || c == u'-';
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.' || c == u'_' ||
+           c == u'-';
 }
 
 Document documentOf(const ImportOutcome& outcome)
@@ -72,8 +72,7 @@ DeviceLibraryRepository::DeviceLibraryRepository(AppDatabase& database, std::uni
                                                  const Clock& clock)
     : m_dao(database), m_access(std::move(access)), m_fileStore(std::move(fileStore)), m_library(library), m_ocr(ocr),
       m_clock(clock)
-{
-}
+{}
 
 QList<FolderSummary> DeviceLibraryRepository::childFolders(const QString& folderPath, const QString& treeUri)
 {
@@ -107,7 +106,8 @@ QCoro::Task<> DeviceLibraryRepository::syncGrants()
     // Every stored folder is asked about, so an empty answer means that none is granted any more.
     QStringList granted;
     try {
-        QFuture<QStringList> answer = onWorker([access = m_access.get(), keys] { return access->grantedFolders(keys); });
+        QFuture<QStringList> answer =
+            onWorker([access = m_access.get(), keys] { return access->grantedFolders(keys); });
         granted = co_await answer;
     } catch (const AppFailure&) {
         co_return;

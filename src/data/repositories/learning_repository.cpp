@@ -10,8 +10,7 @@ namespace lirafon {
 
 LearningRepository::LearningRepository(AppDatabase& database, const Clock& clock)
     : m_dao(database), m_clock(clock), m_ids(clock)
-{
-}
+{}
 
 void LearningRepository::recordSession(const SessionRecord& session)
 {

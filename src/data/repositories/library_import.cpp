@@ -79,8 +79,8 @@ QCoro::Task<ImportOutcome> LibraryRepository::ingest(QByteArray bytes, DocumentF
 
     report(onStage, ImportStage::saving);
     const ExtractionResult& result = extracted.result;
-    Document document = newDocument(titleFor(result.title, fileName), format, fileName, sizeBytes, extracted.hash,
-                                    result.text);
+    Document document =
+        newDocument(titleFor(result.title, fileName), format, fileName, sizeBytes, extracted.hash, result.text);
     document.author = result.author;
     if (format == DocumentFormat::epub)
         document.category = DocumentCategory::novel;
@@ -119,7 +119,8 @@ QCoro::Task<ImportOutcome> LibraryRepository::importScan(QList<ScannedPage> page
             text += u'\n';
         const qint64 start = text.size();
         text += WhiteSpace::trimmedView(page.text);
-        chapters.append({chapters.size(), u"Page "_qs + QString::number(chapters.size() + 1), start, text.size(), false});
+        chapters.append(
+            {chapters.size(), u"Page "_qs + QString::number(chapters.size() + 1), start, text.size(), false});
     }
     // The same pages scanned again open the stored document, like any other duplicate.
     const QString hash = TextExtractionService::digest(text.toUtf8());
@@ -127,8 +128,9 @@ QCoro::Task<ImportOutcome> LibraryRepository::importScan(QList<ScannedPage> page
         co_return DuplicateDocument{std::move(*existing)};
 
     const QString givenTitle = WhiteSpace::trimmed(title);
-    const Document document = newDocument(givenTitle.isEmpty() ? u"Document scanné"_qs : givenTitle,
-                                          DocumentFormat::scan, scannedPagesName(pages.size()), text.size(), hash, text);
+    const Document document =
+        newDocument(givenTitle.isEmpty() ? u"Document scanné"_qs : givenTitle, DocumentFormat::scan,
+                    scannedPagesName(pages.size()), text.size(), hash, text);
     store(document, chapters, [&] {
         m_fileStore.writeText(document.id, text);
         // A page whose photo is gone keeps its number, so the others keep theirs.

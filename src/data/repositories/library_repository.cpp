@@ -15,8 +15,7 @@ namespace lirafon {
 LibraryRepository::LibraryRepository(AppDatabase& database, const FileStore& fileStore, FilePickerService picker,
                                      const Clock& clock)
     : m_dao(database), m_fileStore(fileStore), m_picker(picker), m_clock(clock), m_ids(clock)
-{
-}
+{}
 
 QCoro::Task<DocumentContent> LibraryRepository::open(QString id)
 {
@@ -63,8 +62,8 @@ QList<Chapter> LibraryRepository::clampChapters(const QList<Chapter>& chapters, 
     for (const Chapter& chapter : chapters) {
         if (chapter.startOffset >= length)
             continue;
-        kept.append({kept.size(), chapter.title, chapter.startOffset, std::clamp(chapter.endOffset, chapter.startOffset, length),
-                     chapter.isUserEdited});
+        kept.append({kept.size(), chapter.title, chapter.startOffset,
+                     std::clamp(chapter.endOffset, chapter.startOffset, length), chapter.isUserEdited});
     }
     if (kept.isEmpty())
         return {{0, QStringLiteral("Document"), 0, length, true}};

@@ -20,8 +20,7 @@ constexpr qint64 minimumTakeBytes = 1024;
 SpeakingRepository::SpeakingRepository(AppDatabase& database, const FileStore& fileStore, const Clock& clock,
                                        VoiceRecorderService::SourceFactory sources)
     : m_dao(database), m_fileStore(fileStore), m_clock(clock), m_recorder(std::move(sources)), m_ids(clock)
-{
-}
+{}
 
 QList<VoiceRecording> SpeakingRepository::all()
 {

@@ -16,8 +16,7 @@ class StorageRepository
 public:
     StorageRepository(AppDatabase& database, const FileStore& fileStore, PreferencesService& preferences)
         : m_database(database), m_fileStore(fileStore), m_preferences(preferences)
-    {
-    }
+    {}
 
     // The five sizes, measured at the same time on background workers.
     QCoro::Task<StorageReport> report() const;

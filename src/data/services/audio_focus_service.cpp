@@ -7,8 +7,7 @@ namespace lirafon {
 AudioFocusService::AudioFocusService(SessionFactory factory, QObject* parent)
     : QObject(parent),
       m_factory(factory ? std::move(factory) : [] { return std::unique_ptr<AudioSession>(new DesktopAudioSession); })
-{
-}
+{}
 
 AudioFocusService::~AudioFocusService() = default;
 
@@ -52,7 +51,8 @@ void AudioFocusService::release()
 
 void AudioFocusService::post(AudioFocusEvent focusEvent)
 {
-    QMetaObject::invokeMethod(this, [this, focusEvent] { emit event(focusEvent); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, focusEvent] { emit event(focusEvent); }, Qt::QueuedConnection);
 }
 
 } // namespace lirafon

@@ -267,7 +267,8 @@ void EspeakSynthesizer::end(quint64 id)
         m_releaseTimer->stop();
         m_output->clear();
     }
-    QMetaObject::invokeMethod(this, [this, id] { emit utteranceEnded(id); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, id] { emit utteranceEnded(id); }, Qt::QueuedConnection);
 }
 
 } // namespace lirafon

@@ -1,8 +1,8 @@
 #include "data/services/espeak_worker.h"
 
 #include <QtConcurrent/QtConcurrentRun>
-#include <espeak-ng/espeak_ng.h>
 #include <cstring>
+#include <espeak-ng/espeak_ng.h>
 
 namespace lirafon {
 
@@ -98,7 +98,8 @@ QFuture<QList<EspeakWorker::Voice>> EspeakWorker::voices()
         for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); voice && *voice; ++voice) {
             Voice entry{QString::fromUtf8((*voice)->name), {}};
             // Each language is a priority byte followed by a NUL-terminated tag; an empty tag ends the list.
-            for (const char* language = (*voice)->languages; language && *language; language += std::strlen(language + 1) + 2)
+            for (const char* language = (*voice)->languages; language && *language;
+                 language += std::strlen(language + 1) + 2)
                 entry.languages.append(QString::fromUtf8(language + 1));
             voices.append(entry);
         }
@@ -122,8 +123,8 @@ QFuture<EspeakWorker::Error> EspeakWorker::setLanguage(QString tag)
 
 QFuture<EspeakWorker::Error> EspeakWorker::setVoice(QString name)
 {
-    return QtConcurrent::run(&m_thread,
-                             [name = name.toUtf8()] { return voiceErrorOf(espeak_ng_SetVoiceByName(name.constData())); });
+    return QtConcurrent::run(
+        &m_thread, [name = name.toUtf8()] { return voiceErrorOf(espeak_ng_SetVoiceByName(name.constData())); });
 }
 
 void EspeakWorker::synthesize(QByteArray utf8, Delivery deliver)

@@ -11,7 +11,8 @@ QCoro::Task<PickedFile> FilePickerService::pick()
 {
     std::optional<QString> path;
     try {
-        path = co_await m_dialogs.chooseFile(u"Choisir un document à écouter"_qs, DocumentFormats::pickableExtensions());
+        path =
+            co_await m_dialogs.chooseFile(u"Choisir un document à écouter"_qs, DocumentFormats::pickableExtensions());
     } catch (const std::exception&) {
         throw AppFailure::of(FailureKind::unreadable, std::current_exception());
     }

@@ -19,7 +19,9 @@ QAudioFormat captureFormat(QAudioFormat::SampleFormat sampleFormat)
 
 } // namespace
 
-MicrophoneSource::MicrophoneSource(QAudioDevice device, QObject* parent) : PcmSource(parent), m_device(std::move(device)) {}
+MicrophoneSource::MicrophoneSource(QAudioDevice device, QObject* parent)
+    : PcmSource(parent), m_device(std::move(device))
+{}
 
 MicrophoneSource::~MicrophoneSource()
 {

@@ -43,17 +43,18 @@ OcrService::~OcrService()
 
 QCoro::Task<ScannedPage> OcrService::read(QString imagePath)
 {
-    QFuture<Recognition> job = QtConcurrent::run(&m_worker, [recognizer = m_recognizer, factory = m_factory, imagePath] {
-        Recognition result;
-        try {
-            if (!*recognizer)
-                *recognizer = factory();
-            result.blocks = (*recognizer)->recognise(imagePath);
-        } catch (...) {
-            result.error = std::current_exception();
-        }
-        return result;
-    });
+    QFuture<Recognition> job =
+        QtConcurrent::run(&m_worker, [recognizer = m_recognizer, factory = m_factory, imagePath] {
+            Recognition result;
+            try {
+                if (!*recognizer)
+                    *recognizer = factory();
+                result.blocks = (*recognizer)->recognise(imagePath);
+            } catch (...) {
+                result.error = std::current_exception();
+            }
+            return result;
+        });
     const Recognition recognition = co_await job;
     if (recognition.error) {
         try {

@@ -20,7 +20,10 @@ public:
     explicit PreferencesService(PreferencesStore store) : m_store(std::move(store)) {}
 
     // Loads the preferences file; an unreadable file throws (the start-up shows its failure page).
-    static PreferencesService create() { return PreferencesService(PreferencesStore::load(PreferencesStore::defaultPath())); }
+    static PreferencesService create()
+    {
+        return PreferencesService(PreferencesStore::load(PreferencesStore::defaultPath()));
+    }
 
     bool hasCompletedOnboarding() const;
     void markOnboardingCompleted();

@@ -13,13 +13,11 @@ namespace lirafon {
 
 PreferencesError::PreferencesError(const QString& what, const QString& path)
     : std::runtime_error((what + QStringLiteral(": ") + path).toStdString())
-{
-}
+{}
 
 PreferencesStore::PreferencesStore(QString path, QJsonObject values)
     : m_path(std::move(path)), m_values(std::move(values))
-{
-}
+{}
 
 QString PreferencesStore::defaultPath()
 {

@@ -116,7 +116,8 @@ qint64 IoStorageAccess::copyTo(const QString& target, const QString& source, qin
     QFile out(target);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         const QString reason = in.isOpen() ? out.errorString() : in.errorString();
-        throw AppFailure::of(FailureKind::unreadable, std::make_exception_ptr(std::runtime_error(reason.toStdString())));
+        throw AppFailure::of(FailureKind::unreadable,
+                             std::make_exception_ptr(std::runtime_error(reason.toStdString())));
     }
     // Stop one byte past the limit: enough to tell the file is too large.
     qint64 copied = 0;
@@ -133,7 +134,8 @@ qint64 IoStorageAccess::copyTo(const QString& target, const QString& source, qin
         const QString reason = in.error() != QFileDevice::NoError ? in.errorString() : out.errorString();
         out.close();
         QFile::remove(target);
-        throw AppFailure::of(FailureKind::unreadable, std::make_exception_ptr(std::runtime_error(reason.toStdString())));
+        throw AppFailure::of(FailureKind::unreadable,
+                             std::make_exception_ptr(std::runtime_error(reason.toStdString())));
     }
     return copied;
 }

@@ -40,30 +40,22 @@ void TtsService::installCallbacks()
 {
     SpeechSynthesizer* engine = m_engine.get();
     QObject::connect(engine, &SpeechSynthesizer::started, &m_events, [this] { emitEvent(TtsStarted{}); });
-    QObject::connect(
-        engine, &SpeechSynthesizer::completed, &m_events,
-        [this] {
-            emitEvent(TtsCompleted{});
-            finishUtterance(true);
-        });
-    QObject::connect(
-        engine, &SpeechSynthesizer::cancelled, &m_events,
-        [this] {
-            emitEvent(TtsCancelled{});
-            finishUtterance(false);
-        });
-    QObject::connect(
-        engine, &SpeechSynthesizer::failed, &m_events,
-        [this](const QVariant& payload) {
-            emitEvent(TtsFailed{payload.isNull() ? u"erreur inconnue"_qs : payload.toString()});
-            finishUtterance(false);
-        });
-    QObject::connect(
-        engine, &SpeechSynthesizer::wordProgress, &m_events,
-        [this](qsizetype start, qsizetype end) {
-            m_hasWordProgress = true;
-            emitEvent(TtsProgress{start, end});
-        });
+    QObject::connect(engine, &SpeechSynthesizer::completed, &m_events, [this] {
+        emitEvent(TtsCompleted{});
+        finishUtterance(true);
+    });
+    QObject::connect(engine, &SpeechSynthesizer::cancelled, &m_events, [this] {
+        emitEvent(TtsCancelled{});
+        finishUtterance(false);
+    });
+    QObject::connect(engine, &SpeechSynthesizer::failed, &m_events, [this](const QVariant& payload) {
+        emitEvent(TtsFailed{payload.isNull() ? u"erreur inconnue"_qs : payload.toString()});
+        finishUtterance(false);
+    });
+    QObject::connect(engine, &SpeechSynthesizer::wordProgress, &m_events, [this](qsizetype start, qsizetype end) {
+        m_hasWordProgress = true;
+        emitEvent(TtsProgress{start, end});
+    });
 }
 
 void TtsService::emitEvent(TtsEvent event)

@@ -70,8 +70,8 @@ qsizetype UtteranceText::wordEnd(qsizetype from) const
         const CodePoint c = codePointAt(text, end);
         if (isWordCharacter(c.value)) {
             end += c.size;
-        } else if (isJoiner(char16_t(c.value)) && end + 1 < text.size()
-                   && isWordCharacter(codePointAt(text, end + 1).value)) {
+        } else if (isJoiner(char16_t(c.value)) && end + 1 < text.size() &&
+                   isWordCharacter(codePointAt(text, end + 1).value)) {
             end += 1;
         } else {
             break;

@@ -37,8 +37,7 @@ std::exception_ptr errorOf(const QString& message)
 
 VoiceRecorderService::VoiceRecorderService(SourceFactory sourceFactory)
     : m_sourceFactory(sourceFactory ? std::move(sourceFactory) : &MicrophoneSource::defaultInput)
-{
-}
+{}
 
 VoiceRecorderService::~VoiceRecorderService()
 {
@@ -67,13 +66,14 @@ QCoro::Task<> VoiceRecorderService::start(QString path)
             throw std::runtime_error("no audio input");
         take->encoder = std::make_unique<TakeEncoder>(path);
         Take* current = take.get();
-        QObject::connect(current->source.get(), &PcmSource::samples, &m_levels, [this, current](const QList<float>& block) {
-            if (current->failure)
-                return;
-            for (double level : current->meter.add(block))
-                emit m_levels.level(level);
-            current->encoder->append(block);
-        });
+        QObject::connect(current->source.get(), &PcmSource::samples, &m_levels,
+                         [this, current](const QList<float>& block) {
+                             if (current->failure)
+                                 return;
+                             for (double level : current->meter.add(block))
+                                 emit m_levels.level(level);
+                             current->encoder->append(block);
+                         });
         QObject::connect(current->source.get(), &PcmSource::failed, &m_levels,
                          [current](const QString& message) { current->failure = message; });
         take->source->start();

@@ -11,8 +11,7 @@ namespace lirafon {
 
 OnboardingActions::OnboardingActions(PreferencesService& preferences, AppRouter& router, QObject* parent)
     : QObject(parent), m_preferences(preferences), m_router(router)
-{
-}
+{}
 
 OnboardingActions* OnboardingActions::create(QQmlEngine* engine, QJSEngine*)
 {

@@ -8,9 +8,9 @@ using namespace lirafon;
 TEST(AppFailure, EveryKindHasItsCatalogueRetryFlag)
 {
     ASSERT_EQ(enumCount<FailureKind>(), 21u);
-    const QSet<QString> retryable = {u"microphoneDenied"_qs, u"noTextOnPage"_qs,     u"ocrFailed"_qs,
-                                     u"recordingFailed"_qs,  u"speechFailed"_qs,     u"speechUnavailable"_qs,
-                                     u"storageFull"_qs,      u"unknown"_qs,          u"unreadable"_qs};
+    const QSet<QString> retryable = {u"microphoneDenied"_qs, u"noTextOnPage"_qs, u"ocrFailed"_qs,
+                                     u"recordingFailed"_qs,  u"speechFailed"_qs, u"speechUnavailable"_qs,
+                                     u"storageFull"_qs,      u"unknown"_qs,      u"unreadable"_qs};
     for (std::size_t i = 0; i < enumCount<FailureKind>(); ++i) {
         const auto kind = static_cast<FailureKind>(i);
         const AppFailure failure = AppFailure::of(kind);
@@ -52,6 +52,7 @@ TEST(AppFailure, UnexpectedErrorsBecomeTheRetryableUnknownFailureButStartupIsNot
 
 TEST(AppFailure, TextFormNamesKindAndTitle)
 {
-    EXPECT_EQ(AppFailure::of(FailureKind::tooLarge).toString(), u"AppFailure(tooLarge: Ce fichier est trop volumineux)"_qs);
+    EXPECT_EQ(AppFailure::of(FailureKind::tooLarge).toString(),
+              u"AppFailure(tooLarge: Ce fichier est trop volumineux)"_qs);
     EXPECT_STREQ(AppFailure::of(FailureKind::cancelled).what(), "AppFailure(cancelled: Sélection annulée)");
 }

@@ -48,9 +48,9 @@ QList<KeyUse> keyUses(const QSet<QString>& groups)
         QStringLiteral(R"(\.(json|qml|js|qm|qrc|db|sqlite|so|dll|txt|png|svg|jpg|m4a|wav|ini|conf|log|tmp|h|cpp)$)"));
 
     QList<KeyUse> uses;
-    QDirIterator files(sourceRoot(), {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml"),
-                                      QStringLiteral("*.js")},
-                       QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(
+        sourceRoot(), {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml"), QStringLiteral("*.js")},
+        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
         QFile file(path);
@@ -96,7 +96,8 @@ TEST(StringKeyUsage, EveryKeyNamedInTheSourcesIsInTheTable)
 {
     const QSet<QString> keys = tableKeys();
     ASSERT_FALSE(keys.isEmpty());
-    ASSERT_TRUE(QFileInfo::exists(sourceRoot() + QStringLiteral("/core/widgets/strings_bridge.h"))) << sourceRoot().toStdString();
+    ASSERT_TRUE(QFileInfo::exists(sourceRoot() + QStringLiteral("/core/widgets/strings_bridge.h")))
+        << sourceRoot().toStdString();
     QSet<QString> groups;
     for (const QString& key : keys)
         groups.insert(key.section(u'.', 0, 0));

@@ -120,8 +120,7 @@ const RawTable& french()
 }
 
 class StringTableFile : public testing::TestWithParam<AppLanguage>
-{
-};
+{};
 
 } // namespace
 
@@ -142,9 +141,9 @@ TEST(StringTable, FrenchHoldsEveryKeyOnceWithCompletePluralPairs)
             EXPECT_TRUE(french().keys.contains(other)) << key.toStdString() << " lacks " << other.toStdString();
         }
     }
-    const QMap<QString, int> expected{{u"onb"_qs, 15},    {u"nav"_qs, 5},      {u"home"_qs, 15},   {u"settings"_qs, 24},
-                                      {u"action"_qs, 9},  {u"player"_qs, 78},  {u"library"_qs, 57}, {u"storage"_qs, 23},
-                                      {u"app"_qs, 1},     {u"learn"_qs, 57},   {u"speak"_qs, 30},  {u"files"_qs, 53}};
+    const QMap<QString, int> expected{{u"onb"_qs, 15},   {u"nav"_qs, 5},     {u"home"_qs, 15},    {u"settings"_qs, 24},
+                                      {u"action"_qs, 9}, {u"player"_qs, 78}, {u"library"_qs, 57}, {u"storage"_qs, 23},
+                                      {u"app"_qs, 1},    {u"learn"_qs, 57},  {u"speak"_qs, 30},   {u"files"_qs, 53}};
     EXPECT_EQ(groups, expected);
 }
 
@@ -204,8 +203,9 @@ TEST(StringTable, TellingRowsAreExact)
         {u"files.scanned.other", u"{count} fichiers dans vos dossiers", u"{count} files in your folders",
          u"dosiye {count} mu bubiko bwawe"},
     };
-    for (const auto& [language, column] : {std::pair{AppLanguage::french, &Row::fr}, std::pair{AppLanguage::english, &Row::en},
-                                           std::pair{AppLanguage::kinyarwanda, &Row::rw}}) {
+    for (const auto& [language, column] :
+         {std::pair{AppLanguage::french, &Row::fr}, std::pair{AppLanguage::english, &Row::en},
+          std::pair{AppLanguage::kinyarwanda, &Row::rw}}) {
         const RawTable table = readTable(language);
         if (!table.present)
             continue;

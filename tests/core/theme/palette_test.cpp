@@ -24,19 +24,23 @@ QRgb colourNamed(const AppPalette& palette, const char* name)
 
 TEST(AppPalette, EachNamedColourHasItsValueInTheThreePalettes)
 {
-    struct Row { const char* name; QRgb light, dark, sepia; };
+    struct Row
+    {
+        const char* name;
+        QRgb light, dark, sepia;
+    };
     const Row rows[] = {
-        {"brand", 0xFF6A1BE0, 0xFFA98BFF, 0xFF5E2BB8},        {"brandSoft", 0xFFF1EAFE, 0xFF251A45, 0xFFEADFEA},
-        {"onBrand", 0xFFFFFFFF, 0xFF12092A, 0xFFFFFFFF},      {"brandAccent", 0xFF9B30FF, 0xFFC77DFF, 0xFF8A3FD1},
-        {"background", 0xFFF7F5FC, 0xFF0B0616, 0xFFF4ECD8},   {"surface", 0xFFFFFFFF, 0xFF130C22, 0xFFFBF5E6},
-        {"sunken", 0xFFF1EEF8, 0xFF1B1230, 0xFFEFE4CC},       {"card", 0xFFFFFFFF, 0xFF171029, 0xFFFBF5E6},
-        {"border", 0xFFE6E1F2, 0xFF2B2142, 0xFFE2D4B4},       {"divider", 0xFFEEEAF6, 0xFF221936, 0xFFE9DDC2},
-        {"text", 0xFF150F24, 0xFFF4F1FB, 0xFF3A2E1F},         {"textSecondary", 0xFF5E5670, 0xFFA79FBC, 0xFF6A5A44},
-        {"textMuted", 0xFF726B80, 0xFF817996, 0xFF746754},    {"success", 0xFF15803D, 0xFF4ADE80, 0xFF3F7A3A},
-        {"successSoft", 0xFFE8F6EE, 0xFF13291D, 0xFFE6EFD8},  {"danger", 0xFFDC2626, 0xFFF87171, 0xFFB3261E},
-        {"dangerSoft", 0xFFFDECEC, 0xFF2D1618, 0xFFF6DDD2},   {"warning", 0xFFB45309, 0xFFFBBF24, 0xFF9A5B00},
-        {"warningSoft", 0xFFFDF3E3, 0xFF2C2211, 0xFFF5E4C0},  {"info", 0xFF1D4ED8, 0xFF93B4FD, 0xFF2F5D9A},
-        {"infoSoft", 0xFFE9EFFD, 0xFF141F33, 0xFFE3E7EC},     {"shadow", 0xFF12082A, 0xFF000000, 0xFF3A2E1F},
+        {"brand", 0xFF6A1BE0, 0xFFA98BFF, 0xFF5E2BB8},       {"brandSoft", 0xFFF1EAFE, 0xFF251A45, 0xFFEADFEA},
+        {"onBrand", 0xFFFFFFFF, 0xFF12092A, 0xFFFFFFFF},     {"brandAccent", 0xFF9B30FF, 0xFFC77DFF, 0xFF8A3FD1},
+        {"background", 0xFFF7F5FC, 0xFF0B0616, 0xFFF4ECD8},  {"surface", 0xFFFFFFFF, 0xFF130C22, 0xFFFBF5E6},
+        {"sunken", 0xFFF1EEF8, 0xFF1B1230, 0xFFEFE4CC},      {"card", 0xFFFFFFFF, 0xFF171029, 0xFFFBF5E6},
+        {"border", 0xFFE6E1F2, 0xFF2B2142, 0xFFE2D4B4},      {"divider", 0xFFEEEAF6, 0xFF221936, 0xFFE9DDC2},
+        {"text", 0xFF150F24, 0xFFF4F1FB, 0xFF3A2E1F},        {"textSecondary", 0xFF5E5670, 0xFFA79FBC, 0xFF6A5A44},
+        {"textMuted", 0xFF726B80, 0xFF817996, 0xFF746754},   {"success", 0xFF15803D, 0xFF4ADE80, 0xFF3F7A3A},
+        {"successSoft", 0xFFE8F6EE, 0xFF13291D, 0xFFE6EFD8}, {"danger", 0xFFDC2626, 0xFFF87171, 0xFFB3261E},
+        {"dangerSoft", 0xFFFDECEC, 0xFF2D1618, 0xFFF6DDD2},  {"warning", 0xFFB45309, 0xFFFBBF24, 0xFF9A5B00},
+        {"warningSoft", 0xFFFDF3E3, 0xFF2C2211, 0xFFF5E4C0}, {"info", 0xFF1D4ED8, 0xFF93B4FD, 0xFF2F5D9A},
+        {"infoSoft", 0xFFE9EFFD, 0xFF141F33, 0xFFE3E7EC},    {"shadow", 0xFF12082A, 0xFF000000, 0xFF3A2E1F},
     };
     ASSERT_EQ(AppPalette::staticMetaObject.propertyCount(), int(std::size(rows)));
     for (const Row& row : rows) {

@@ -50,7 +50,12 @@ struct Fixture
 
 TEST(ThemeController, TheModePicksTheTheme)
 {
-    struct Case { AppearanceMode mode; std::optional<bool> systemDark; const AppTheme* expected; };
+    struct Case
+    {
+        AppearanceMode mode;
+        std::optional<bool> systemDark;
+        const AppTheme* expected;
+    };
     const Case cases[] = {
         {AppearanceMode::system, false, &AppTheme::light()}, {AppearanceMode::system, true, &AppTheme::dark()},
         {AppearanceMode::light, true, &AppTheme::light()},   {AppearanceMode::dark, false, &AppTheme::dark()},
@@ -107,7 +112,11 @@ TEST(ThemeController, FollowsTheDesktopWhileRunning)
 
 TEST(ThemeController, TheDesktopTextScaleIsClamped)
 {
-    struct Case { std::optional<double> system; double shown; };
+    struct Case
+    {
+        std::optional<double> system;
+        double shown;
+    };
     for (const Case c : {Case{2.0, 1.5}, Case{0.8, 0.9}, Case{1.25, 1.25}, Case{std::nullopt, 1.0}}) {
         Fixture f(false, c.system);
         EXPECT_EQ(f.theme->textScale(), c.shown);

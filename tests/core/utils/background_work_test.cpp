@@ -76,9 +76,8 @@ TEST(BackgroundWork, LongTextsLeaveTheCallingThread)
 TEST(BackgroundWork, ErrorsReachTheAwaitingCaller)
 {
     for (qsizetype length : {qsizetype(10), BackgroundWork::workerThreshold}) {
-        QFuture<int> failing = BackgroundWork::run("failing-work", length, 0, [](const int&) -> int {
-            throw std::runtime_error("boom");
-        });
+        QFuture<int> failing =
+            BackgroundWork::run("failing-work", length, 0, [](const int&) -> int { throw std::runtime_error("boom"); });
         EXPECT_EQ(awaitRuntimeError(failing), u"boom"_qs) << length;
     }
 }

@@ -48,10 +48,9 @@ TEST(ChapterDetector, HeadingsCountOnlyInTextsOf4000UnitsOrMore)
         {0, u"Chapitre 1"_qs}, {1500, u"Chapitre 2"_qs}, {3000, u"Chapitre 3"_qs}};
     EXPECT_EQ(detectHeadings(textWithLines(3999, headings)),
               (QList<Fields>{{0, u"Document complet"_qs, 0, 3999, false}}));
-    EXPECT_EQ(detectHeadings(textWithLines(4000, headings)),
-              (QList<Fields>{{0, u"Chapitre 1"_qs, 0, 1500, false},
-                             {1, u"Chapitre 2"_qs, 1500, 3000, false},
-                             {2, u"Chapitre 3"_qs, 3000, 4000, false}}));
+    EXPECT_EQ(detectHeadings(textWithLines(4000, headings)), (QList<Fields>{{0, u"Chapitre 1"_qs, 0, 1500, false},
+                                                                            {1, u"Chapitre 2"_qs, 1500, 3000, false},
+                                                                            {2, u"Chapitre 3"_qs, 3000, 4000, false}}));
 }
 
 TEST(ChapterDetector, OneHeadingAloneIsNotEnough)
@@ -70,20 +69,18 @@ TEST(ChapterDetector, OneHeadingAloneIsNotEnough)
 
 TEST(ChapterDetector, HeadingsCloserThan1200ToTheLastTakenAreSkipped)
 {
-    const QString text = textWithLines(
-        10000, {{1000, u"Chapitre 1"_qs}, {2199, u"Chapitre 2"_qs}, {2250, u"Chapitre 3"_qs}});
-    EXPECT_EQ(detectHeadings(text),
-              (QList<Fields>{{0, u"Début"_qs, 0, 1000, false},
-                             {1, u"Chapitre 1"_qs, 1000, 2250, false},
-                             {2, u"Chapitre 3"_qs, 2250, 10000, false}}));
+    const QString text =
+        textWithLines(10000, {{1000, u"Chapitre 1"_qs}, {2199, u"Chapitre 2"_qs}, {2250, u"Chapitre 3"_qs}});
+    EXPECT_EQ(detectHeadings(text), (QList<Fields>{{0, u"Début"_qs, 0, 1000, false},
+                                                   {1, u"Chapitre 1"_qs, 1000, 2250, false},
+                                                   {2, u"Chapitre 3"_qs, 2250, 10000, false}}));
 }
 
 TEST(ChapterDetector, AHeadingStartsAtItsLineAndIsTitledByTheTrimmedLine)
 {
     QString text = textWithLines(10000, {{5000, u" \t Chapitre 2 : Le retour  \r"_qs}});
     EXPECT_EQ(detectHeadings(text),
-              (QList<Fields>{{0, u"Début"_qs, 0, 5000, false},
-                             {1, u"Chapitre 2 : Le retour"_qs, 5000, 10000, false}}));
+              (QList<Fields>{{0, u"Début"_qs, 0, 5000, false}, {1, u"Chapitre 2 : Le retour"_qs, 5000, 10000, false}}));
 }
 
 TEST(ChapterDetector, HeadingLinePattern)
@@ -108,19 +105,19 @@ TEST(ChapterDetector, HeadingLinePattern)
         {u"12. Le départ"_qs, true},
         {u"3 - Fin"_qs, true},
         {u"Chapitre\u00A03"_qs, true},
-        {u"Chapitre\uFEFF3"_qs, true},                  // U+FEFF is white space here
-        {u"Chapitre 1 "_qs + QString(80, u'x'), true},   // 80 more characters are allowed
-        {u"12 juin 2020"_qs, false},                     // no full stop or dash after the number
+        {u"Chapitre\uFEFF3"_qs, true},                 // U+FEFF is white space here
+        {u"Chapitre 1 "_qs + QString(80, u'x'), true}, // 80 more characters are allowed
+        {u"12 juin 2020"_qs, false},                   // no full stop or dash after the number
         {u"12."_qs, false},
         {u"Chapitre"_qs, false},
         {u"Chapitres 3"_qs, false},
-        {u"Chapitre\u00853"_qs, false},                  // U+0085 is not
+        {u"Chapitre\u00853"_qs, false}, // U+0085 is not
         {u"Il était une fois"_qs, false},
-        {u"MCMLXXXIV."_qs, false},                       // more than seven numeral letters
+        {u"MCMLXXXIV."_qs, false}, // more than seven numeral letters
         {u"Chapitre 1 "_qs + QString(81, u'x'), false},
-        {u"Chapitre 1 : Le\rdépart"_qs, false},          // . matches no line terminator
+        {u"Chapitre 1 : Le\rdépart"_qs, false}, // . matches no line terminator
         {u"Chapitre 1 : Le\u2028départ"_qs, false},
-        {u"12. "_qs + QString(117, u'x'), false},        // 121 units: too long for a heading
+        {u"12. "_qs + QString(117, u'x'), false}, // 121 units: too long for a heading
         {u"12. "_qs + QString(116, u'x'), true},
     };
     for (const auto& c : cases) {
@@ -139,15 +136,14 @@ TEST(ChapterDetector, ChaptersFromExtractorMarks)
     EXPECT_EQ(fields(ChapterDetector::detect({{u"Loin"_qs, 1000}, {u"Plus loin"_qs, 5000}}, text)),
               (QList<Fields>{{0, u"Document complet"_qs, 0, 1000, false}}));
     // Marks are sorted by offset (equal ones keep their order) and clamped into the text.
-    EXPECT_EQ(fields(ChapterDetector::detect(
-                  {{u"Deux"_qs, 600}, {u"Zéro"_qs, -50}, {u"Un"_qs, 300}, {u"Fin"_qs, 4000}}, text)),
-              (QList<Fields>{{0, u"Zéro"_qs, 0, 300, false},
-                             {1, u"Un"_qs, 300, 600, false},
-                             {2, u"Deux"_qs, 600, 1000, false}}));
+    EXPECT_EQ(fields(ChapterDetector::detect({{u"Deux"_qs, 600}, {u"Zéro"_qs, -50}, {u"Un"_qs, 300}, {u"Fin"_qs, 4000}},
+                                             text)),
+              (QList<Fields>{
+                  {0, u"Zéro"_qs, 0, 300, false}, {1, u"Un"_qs, 300, 600, false}, {2, u"Deux"_qs, 600, 1000, false}}));
     // Marks win over headings, even in a long text.
-    EXPECT_EQ(fields(ChapterDetector::detect(
-                  {{u"Seul"_qs, 0}}, textWithLines(10000, {{0, u"I."_qs}, {5000, u"II."_qs}}))),
-              (QList<Fields>{{0, u"Seul"_qs, 0, 10000, false}}));
+    EXPECT_EQ(
+        fields(ChapterDetector::detect({{u"Seul"_qs, 0}}, textWithLines(10000, {{0, u"I."_qs}, {5000, u"II."_qs}}))),
+        (QList<Fields>{{0, u"Seul"_qs, 0, 10000, false}}));
 }
 
 TEST(ChapterDetector, EmptyTextHasNoChapters)

@@ -34,12 +34,12 @@ TEST(DocumentSearch, MatchesIgnoringCaseAndAccents)
         QList<Span> hits;
     } cases[] = {
         {u"Été, été et ÉTÉ."_qs, u"ete"_qs, {{0, 3}, {5, 8}, {12, 15}}},
-        {u"Mon cœur bat."_qs, u"coeur"_qs, {{4, 8}}},        // all four characters of cœur
+        {u"Mon cœur bat."_qs, u"coeur"_qs, {{4, 8}}}, // all four characters of cœur
         {u"Mon coeur bat."_qs, u"  CŒUR "_qs, {{4, 9}}},
         {u"Voici l’ami."_qs, u"l'ami"_qs, {{6, 11}}},
         {u"Å la Çà"_qs, u"a la ca"_qs, {{0, 7}}},
-        {u"aaaaa"_qs, u"aa"_qs, {{0, 2}, {2, 4}}},          // hits never overlap
-        {u"œil"_qs, u"œ"_qs, {{0, 1}}},                       // one character, two once folded
+        {u"aaaaa"_qs, u"aa"_qs, {{0, 2}, {2, 4}}}, // hits never overlap
+        {u"œil"_qs, u"œ"_qs, {{0, 1}}},            // one character, two once folded
         {u"abc"_qs, u"a"_qs, {}},
         {u"abc"_qs, u"  a  "_qs, {}},
         {u""_qs, u"abc"_qs, {}},
@@ -90,8 +90,8 @@ TEST(DocumentSearch, SnippetIsOneLineAroundTheMatch)
     EXPECT_EQ(lineEnd.matchEnd, 13);
 
     // Leading white space is trimmed from the snippet and from the match position.
-    const SearchHit spaced = DocumentSearch::find(u"a"_qs.repeated(10) + QString(50, u' ') + u"cible"_qs,
-                                                  u"cible"_qs).first();
+    const SearchHit spaced =
+        DocumentSearch::find(u"a"_qs.repeated(10) + QString(50, u' ') + u"cible"_qs, u"cible"_qs).first();
     EXPECT_EQ(spaced.snippet, u"cible"_qs);
     EXPECT_EQ(spaced.matchStart, 0);
     EXPECT_EQ(spaced.matchEnd, 5);

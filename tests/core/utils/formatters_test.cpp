@@ -22,12 +22,11 @@ TEST(Formatters, CountGroupsDigitsByThree)
         qint64 n;
         QString text;
     };
-    for (const Case& c : {Case{0, u"0"_qs}, Case{1, u"1"_qs}, Case{999, u"999"_qs},
-                          Case{1000, u"1"_qs + narrow + u"000"_qs},
-                          Case{1234567, u"1"_qs + narrow + u"234"_qs + narrow + u"567"_qs},
-                          Case{123456, u"123"_qs + narrow + u"456"_qs},
-                          Case{std::numeric_limits<qint64>::max(),
-                               u"9 223 372 036 854 775 807"_qs.replace(u' ', narrow)}}) {
+    for (const Case& c :
+         {Case{0, u"0"_qs}, Case{1, u"1"_qs}, Case{999, u"999"_qs}, Case{1000, u"1"_qs + narrow + u"000"_qs},
+          Case{1234567, u"1"_qs + narrow + u"234"_qs + narrow + u"567"_qs},
+          Case{123456, u"123"_qs + narrow + u"456"_qs},
+          Case{std::numeric_limits<qint64>::max(), u"9 223 372 036 854 775 807"_qs.replace(u' ', narrow)}}) {
         EXPECT_EQ(Formatters::count(c.n), c.text) << c.n;
     }
 }
@@ -48,12 +47,12 @@ TEST(Formatters, FileSizeInBinaryUnits)
              Case{1023, u"1023 o"_qs},
              Case{1024, u"1,0 Ko"_qs},
              Case{1536, u"1,5 Ko"_qs},
-             Case{1280, u"1,3 Ko"_qs},           // 1.25: the half goes up
-             Case{102297, u"99,9 Ko"_qs},        // 99.9 Ko
-             Case{102349, u"100,0 Ko"_qs},       // just above 99.95 Ko: one decimal, chosen before rounding
+             Case{1280, u"1,3 Ko"_qs},     // 1.25: the half goes up
+             Case{102297, u"99,9 Ko"_qs},  // 99.9 Ko
+             Case{102349, u"100,0 Ko"_qs}, // just above 99.95 Ko: one decimal, chosen before rounding
              Case{100 * kibi, u"100 Ko"_qs},
              Case{150 * kibi, u"150 Ko"_qs},
-             Case{102912, u"101 Ko"_qs},         // 100.5 Ko
+             Case{102912, u"101 Ko"_qs},           // 100.5 Ko
              Case{kibi * kibi - 1, u"1024 Ko"_qs}, // below the next unit, rounded up in its own
              Case{kibi * kibi, u"1,0 Mo"_qs},
              Case{kibi * kibi * kibi * 5 / 2, u"2,5 Go"_qs},
@@ -68,8 +67,8 @@ TEST(Formatters, EstimatedSpeechTime)
 {
     EXPECT_EQ(Formatters::estimatedSpeechTime(300, 1.0), 120s);
     EXPECT_EQ(Formatters::estimatedSpeechTime(300, 2.0), 60s);
-    EXPECT_EQ(Formatters::estimatedSpeechTime(1, 0.8), 1s);   // 0.5 s rounds away from zero
-    EXPECT_EQ(Formatters::estimatedSpeechTime(1, 1.0), 0s);   // 0.4 s
+    EXPECT_EQ(Formatters::estimatedSpeechTime(1, 0.8), 1s); // 0.5 s rounds away from zero
+    EXPECT_EQ(Formatters::estimatedSpeechTime(1, 1.0), 0s); // 0.4 s
     EXPECT_EQ(Formatters::estimatedSpeechTime(0, 1.0), 0s);
     EXPECT_EQ(Formatters::estimatedSpeechTime(-3, 1.0), 0s);
     EXPECT_EQ(Formatters::estimatedSpeechTime(300, 0.0), 0s);

@@ -1,8 +1,8 @@
+#include "core/errors/failure_kind.h"
 #include "core/utils/guarded_task.h"
 #include "core/utils/row_ids.h"
 #include "core/utils/stored_values.h"
 #include "core/utils/white_space.h"
-#include "core/errors/failure_kind.h"
 #include "support/virtual_clock.h"
 
 #include <QCoro/QCoroTask>

@@ -17,8 +17,8 @@ TEST(FrenchWords, FoldLowerCasesAndDropsFrenchAccents)
         {u"ã"_qs, u"ã"_qs},         // outside the vocabulary table
         {u"l’Été"_qs, u"l’ete"_qs}, // the typographic apostrophe stays
         {u"ÉLÈVE Ïle Ÿ Æsir Ñu"_qs, u"eleve ile y aesir nu"_qs},
-        {u"İ"_qs, u"i\u0307"_qs},   // lower-casing itself may lengthen a word
-        {u"𐐀"_qs, u"𐐨"_qs},        // supplementary letters lower-case too
+        {u"İ"_qs, u"i\u0307"_qs}, // lower-casing itself may lengthen a word
+        {u"𐐀"_qs, u"𐐨"_qs},       // supplementary letters lower-case too
         {u""_qs, u""_qs},
     };
     for (const auto& c : cases)

@@ -12,7 +12,7 @@ TEST(TextAnalysis, ShortTextsKeepEverySentence)
     const QString text = u"Un chat dort. Le chien aboie!\n\nLa pluie tombe? Fin… « \tEncore une. »\n"
                          u"Dernière phrase"_qs;
     const QStringList expected = {u"Un chat dort."_qs, u"Le chien aboie!"_qs, u"La pluie tombe?"_qs,
-                                  u"Fin…"_qs, u"« \tEncore une."_qs, u"Dernière phrase"_qs};
+                                  u"Fin…"_qs,          u"« \tEncore une."_qs, u"Dernière phrase"_qs};
     QList<KeySentence> sentences;
     for (const QString& s : expected)
         sentences.append({s, text.indexOf(s), 1.0});
@@ -31,8 +31,8 @@ TEST(TextAnalysis, KeySentencesAreTheRichestInFrequentWords)
     // the eighth, tied with six others, comes too late. Sentences of three content words or
     // fewer are never chosen.
     const QStringList sentences = {
-        u"Arbre haut vert large."_qs,  u"Pomme rouge vive belle."_qs, u"Le ciel reste gris."_qs,
-        u"Pomme jaune douce ronde."_qs, u"Pomme verte acide dure."_qs, u"Pomme mûre tendre fine."_qs,
+        u"Arbre haut vert large."_qs,     u"Pomme rouge vive belle."_qs,  u"Le ciel reste gris."_qs,
+        u"Pomme jaune douce ronde."_qs,   u"Pomme verte acide dure."_qs,  u"Pomme mûre tendre fine."_qs,
         u"Pomme brune molle vieille."_qs, u"Pomme rose petite jolie."_qs, u"Pomme noire tombée seule."_qs,
     };
     const QString text = sentences.join(u' ');

@@ -14,7 +14,7 @@ TEST(TextEdits, RangesAreClampedSortedAndMerged)
         QString result;
     } cases[] = {
         {{{5, 10}, {8, 12}}, u"01234cdefghij"_qs},
-        {{{10, 12}, {5, 10}}, u"01234cdefghij"_qs},  // touching ranges merge too
+        {{{10, 12}, {5, 10}}, u"01234cdefghij"_qs}, // touching ranges merge too
         {{{-5, 3}, {18, 200}}, u"3456789abcdefgh"_qs},
         {{{0, 20}}, u""_qs},
     };
@@ -48,7 +48,7 @@ TEST(TextEdits, SeamsAreTidied)
         {u"a \t[x] \tb"_qs, u"[x]"_qs, u"a b"_qs},
         {u"Fin. [x]\t\nSuite"_qs, u"[x]"_qs, u"Fin.\nSuite"_qs},
         {u"Il dit [x] » puis"_qs, u"[x]"_qs, u"Il dit» puis"_qs},
-        {u"mot\t[x]."_qs, u"[x]"_qs, u"mot\t."_qs},  // only spaces go before punctuation
+        {u"mot\t[x]."_qs, u"[x]"_qs, u"mot\t."_qs}, // only spaces go before punctuation
         {u"collé[x]ici"_qs, u"[x]"_qs, u"colléici"_qs},
     };
     for (const auto& c : cases)

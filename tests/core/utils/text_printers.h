@@ -39,14 +39,14 @@ inline void PrintTo(const SpeechUnit& u, std::ostream* os)
 
 inline void PrintTo(const SearchHit& h, std::ostream* os)
 {
-    *os << "{[" << h.start << ", " << h.end << "), \"" << h.snippet.toStdString() << "\" ["
-        << h.matchStart << ", " << h.matchEnd << ")}";
+    *os << "{[" << h.start << ", " << h.end << "), \"" << h.snippet.toStdString() << "\" [" << h.matchStart << ", "
+        << h.matchEnd << ")}";
 }
 
 inline void PrintTo(const Chapter& c, std::ostream* os)
 {
-    *os << "{" << c.position << ", \"" << c.title.toStdString() << "\", [" << c.startOffset << ", "
-        << c.endOffset << ")" << (c.isUserEdited ? ", edited" : "") << "}";
+    *os << "{" << c.position << ", \"" << c.title.toStdString() << "\", [" << c.startOffset << ", " << c.endOffset
+        << ")" << (c.isUserEdited ? ", edited" : "") << "}";
 }
 
 inline void PrintTo(const KeySentence& s, std::ostream* os)

@@ -40,8 +40,8 @@ TEST(TextSegmenter, CountsWordsBetweenRunsOfWhiteSpace)
         {u""_qs, 0},
         {u"  \n\n \t"_qs, 0},
         {u"un   deux \t trois\n"_qs, 3},
-        {u"\uFEFFmot\u0085"_qs, 1},          // both ends are trimmed with the whole set
-        {u"a\u0085b"_qs, 1},                 // but U+0085 does not split words
+        {u"\uFEFFmot\u0085"_qs, 1}, // both ends are trimmed with the whole set
+        {u"a\u0085b"_qs, 1},        // but U+0085 does not split words
         {u"a\u00A0b\u202Fc\u3000d"_qs, 4},
         {u"l’ami\r\ndu 😀 roi"_qs, 4},
     };
@@ -105,10 +105,10 @@ TEST(TextSegmenter, CutsAtTheFirstRuleThatApplies)
         QString text;
         qsizetype firstChunk;
     } cases[] = {
-        {text(true, true, true, true), 452},    // after both line feeds
-        {text(false, true, true, true), 2001},  // right after the full stop
-        {text(false, false, true, true), 2501}, // after the line feed
-        {text(false, false, false, true), 2901},// after the space
+        {text(true, true, true, true), 452},     // after both line feeds
+        {text(false, true, true, true), 2001},   // right after the full stop
+        {text(false, false, true, true), 2501},  // after the line feed
+        {text(false, false, false, true), 2901}, // after the space
         {text(false, false, false, false), 3000},
     };
     for (const auto& c : cases) {
@@ -179,8 +179,7 @@ TEST(TextSegmenter, LongProseTilesIntoChunksOfAtLeast400)
 {
     QString text = u"\n  "_qs;
     for (int i = 0; i < 400; ++i)
-        text += u"Le chat dort près du feu, tranquille ; la pluie tombe. "_qs
-            + (i % 7 == 0 ? u"\n\n"_qs : QString());
+        text += u"Le chat dort près du feu, tranquille ; la pluie tombe. "_qs + (i % 7 == 0 ? u"\n\n"_qs : QString());
     const QList<SpeechChunk> chunks = TextSegmenter::segment(text);
     ASSERT_GT(chunks.size(), 5);
     EXPECT_EQ(chunks[0].offset, 3);

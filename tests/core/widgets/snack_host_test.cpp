@@ -26,9 +26,9 @@ TEST(SnackHost, ASnackWithAnActionStaysUntilActedOn)
     int runs = 0;
     bool shownWhileRunning = true;
     host.show(u"La lecture s’est interrompue"_qs, SnackTone::error, SnackAction{u"Réessayer"_qs, [&] {
-                  ++runs;
-                  shownWhileRunning = host.shown();
-              }});
+                                                                                    ++runs;
+                                                                                    shownWhileRunning = host.shown();
+                                                                                }});
     clock.advance(60'000);
     EXPECT_TRUE(host.shown());
     EXPECT_EQ(host.actionLabel(), u"Réessayer"_qs);

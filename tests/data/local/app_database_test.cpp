@@ -48,7 +48,8 @@ void buildAtVersion(const QString& path, int version)
 std::vector<std::string> columnsOf(SqliteConnection& connection, const std::string& table)
 {
     std::vector<std::string> columns;
-    SqliteStatement info = connection.prepare("SELECT name, type, \"notnull\" AS nn, dflt_value, pk FROM pragma_table_info('" + table + "')");
+    SqliteStatement info = connection.prepare(
+        "SELECT name, type, \"notnull\" AS nn, dflt_value, pk FROM pragma_table_info('" + table + "')");
     while (info.step()) {
         columns.push_back((info.text("name") + u' ' + info.text("type") + u' ' + QString::number(info.integer("nn")) +
                            u' ' + info.optionalText("dflt_value").value_or(u"-"_qs) + u' ' +
@@ -62,9 +63,11 @@ std::vector<std::string> columnsOf(SqliteConnection& connection, const std::stri
 std::vector<std::string> foreignKeysOf(SqliteConnection& connection, const std::string& table)
 {
     std::vector<std::string> keys;
-    SqliteStatement list = connection.prepare("SELECT \"from\" AS f, \"table\" AS t, \"to\" AS c, on_delete FROM pragma_foreign_key_list('" + table + "')");
+    SqliteStatement list = connection.prepare(
+        "SELECT \"from\" AS f, \"table\" AS t, \"to\" AS c, on_delete FROM pragma_foreign_key_list('" + table + "')");
     while (list.step())
-        keys.push_back((list.text("f") + u'>' + list.text("t") + u'.' + list.text("c") + u' ' + list.text("on_delete")).toStdString());
+        keys.push_back((list.text("f") + u'>' + list.text("t") + u'.' + list.text("c") + u' ' + list.text("on_delete"))
+                           .toStdString());
     return keys;
 }
 
@@ -121,9 +124,9 @@ TEST(AppDatabase, FreshFileGetsTheWholeSchemaAtVersionSix)
     std::vector<std::string> tableNames;
     while (tables.step())
         tableNames.push_back(tables.text("name").toStdString());
-    EXPECT_EQ(tableNames, (std::vector<std::string>{"documents", "chapters", "reading_positions", "annotations",
-                                                    "vocabulary", "reading_sessions", "recordings", "storage_folders",
-                                                    "device_files"}));
+    EXPECT_EQ(tableNames,
+              (std::vector<std::string>{"documents", "chapters", "reading_positions", "annotations", "vocabulary",
+                                        "reading_sessions", "recordings", "storage_folders", "device_files"}));
     for (const auto& [table, columns] : expected)
         EXPECT_EQ(columnsOf(c, table), columns) << table;
 
@@ -149,7 +152,8 @@ TEST(AppDatabase, FreshFileGetsTheWholeSchemaAtVersionSix)
         uniqueColumns.push_back((unique.text("t") + u'.' + unique.text("i")).toStdString());
     EXPECT_EQ(uniqueColumns, (std::vector<std::string>{"documents.content_hash", "vocabulary.normalised"}));
 
-    SqliteStatement indexes = c.prepare("SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY rowid");
+    SqliteStatement indexes =
+        c.prepare("SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY rowid");
     std::vector<std::string> indexStatements;
     while (indexes.step())
         indexStatements.push_back(indexes.text("sql").toStdString());
@@ -227,7 +231,8 @@ TEST(AppDatabase, EveryEarlierVersionMigratesWithItsRows)
             EXPECT_TRUE(document.isNull("last_opened_at"));
         }
         if (version >= 4) {
-            SqliteStatement take = c.prepare("SELECT seconds, focus, pause_count, mean_level, sample_count FROM recordings");
+            SqliteStatement take =
+                c.prepare("SELECT seconds, focus, pause_count, mean_level, sample_count FROM recordings");
             ASSERT_TRUE(take.step());
             EXPECT_EQ(take.integer("seconds"), 12);
             // A take of version 4 gets the default focus and an all-zero analysis.
@@ -303,8 +308,7 @@ TEST(AppDatabase, TransactionLeavesNothingOfAFailedBody)
     };
 
     struct BodyError
-    {
-    };
+    {};
     EXPECT_THROW(database->transaction([&](SqliteConnection& c) {
         insertDocument(c, "a-1");
         throw BodyError();

@@ -188,11 +188,10 @@ TEST_F(DeviceFileDaoTest, SearchTextIsMatchedLiterally)
         {u"a_b"_qs, {u"a_b.txt"_qs}},
         {u"\\"_qs, {u"C:\\x.txt"_qs}},
         {u" RAPPORT\u00A0"_qs, {u"Rapport.PDF"_qs}},
-        {u"\u3000 \t"_qs, {u"50% off.txt"_qs, u"5000.txt"_qs, u"a_b.txt"_qs, u"axb.txt"_qs, u"C:\\x.txt"_qs,
-                           u"Rapport.PDF"_qs}},
+        {u"\u3000 \t"_qs,
+         {u"50% off.txt"_qs, u"5000.txt"_qs, u"a_b.txt"_qs, u"axb.txt"_qs, u"C:\\x.txt"_qs, u"Rapport.PDF"_qs}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         FileQuery query = byName();
         query.search = c.search;
         EXPECT_EQ(searchNames(query), c.names) << c.search.toStdString();

@@ -91,7 +91,8 @@ TEST_F(DocumentDaoTest, FailedChapterReplacementKeepsTheFormerChapters)
 {
     dao.insertDocument(test::sampleDocument(u"d-1"_qs), {{0, u"Un"_qs, 0, 50, false}, {1, u"Deux"_qs, 50, 100, false}});
     // The third row repeats a position: the whole replacement rolls back.
-    EXPECT_THROW(dao.replaceChapters(u"d-1"_qs, {{0, u"A"_qs, 0, 10, true}, {1, u"B"_qs, 10, 20, true}, {1, u"C"_qs, 20, 100, true}}),
+    EXPECT_THROW(dao.replaceChapters(
+                     u"d-1"_qs, {{0, u"A"_qs, 0, 10, true}, {1, u"B"_qs, 10, 20, true}, {1, u"C"_qs, 20, 100, true}}),
                  SqliteError);
     const QList<Chapter> kept = dao.chaptersOf(u"d-1"_qs);
     ASSERT_EQ(kept.size(), 2);
@@ -100,8 +101,9 @@ TEST_F(DocumentDaoTest, FailedChapterReplacementKeepsTheFormerChapters)
     EXPECT_FALSE(database->connection().inTransaction());
 
     // A document row whose chapters fail is not stored either.
-    EXPECT_THROW(dao.insertDocument(test::sampleDocument(u"d-2"_qs), {{0, u"A"_qs, 0, 1, false}, {0, u"B"_qs, 1, 2, false}}),
-                 SqliteError);
+    EXPECT_THROW(
+        dao.insertDocument(test::sampleDocument(u"d-2"_qs), {{0, u"A"_qs, 0, 1, false}, {0, u"B"_qs, 1, 2, false}}),
+        SqliteError);
     EXPECT_FALSE(dao.findById(u"d-2"_qs));
 }
 

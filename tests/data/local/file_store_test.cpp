@@ -22,8 +22,8 @@ const QString documentId = QStringLiteral("lz3k9f0a-1x2y3z");
 TEST(FileStore, NamesOriginalsAndPages)
 {
     const std::pair<const char*, const char*> originals[] = {
-        {"Notes.Final.TXT", "original.TXT"}, {"README", "original"},     {".profile", "original"},
-        {"Cours.PDF", "original.PDF"},       {"fin.", "original."},      {"dossier.v2/notes", "original"},
+        {"Notes.Final.TXT", "original.TXT"}, {"README", "original"}, {".profile", "original"},
+        {"Cours.PDF", "original.PDF"},       {"fin.", "original."},  {"dossier.v2/notes", "original"},
         {"a/b/livre.epub", "original.epub"},
     };
     for (const auto& [name, stored] : originals)
@@ -42,8 +42,8 @@ TEST(FileStore, CreatesItsOwnerOnlyLayoutInTheApplicationFolders)
     EXPECT_EQ(store.databasePath(), home + u"/.local/share/lirafon/lirafon.db"_qs);
     // A folder of our own inside the cache folder, beside Qt's caches.
     EXPECT_EQ(QFileInfo(store.cacheDirectory()).absolutePath(), home + u"/.cache/lirafon"_qs);
-    for (const QString& folder : {store.supportDirectory(), store.library(), store.scans(), store.recordings(),
-                                  store.cacheDirectory()}) {
+    for (const QString& folder :
+         {store.supportDirectory(), store.library(), store.scans(), store.recordings(), store.cacheDirectory()}) {
         struct stat info;
         ASSERT_EQ(stat(QFile::encodeName(folder).constData(), &info), 0) << folder.toStdString();
         EXPECT_TRUE(S_ISDIR(info.st_mode));

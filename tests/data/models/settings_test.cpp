@@ -39,7 +39,8 @@ TEST(ReadingSettings, DecodesEachFieldLeniently)
         {u"{\"followSpeech\": 0, \"keepScreenOn\": 1}", d},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ReadingSettings::decode(QString::fromUtf16(c.json)), c.expected) << QString::fromUtf16(c.json).toStdString();
+        EXPECT_EQ(ReadingSettings::decode(QString::fromUtf16(c.json)), c.expected)
+            << QString::fromUtf16(c.json).toStdString();
 }
 
 TEST(SpeechSettings, DecodesEachFieldLeniently)
@@ -54,7 +55,8 @@ TEST(SpeechSettings, DecodesEachFieldLeniently)
         {u"{\"rate\": \"fast\", \"sentencePauseMs\": 250.9, \"sentenceBySentence\": \"true\"}",
          d.copyWith({.sentencePause = 250ms})},
         {u"{\"rate\": 3, \"pitch\": 0.1, \"volume\": -1}", d.copyWith({.rate = 2.0, .pitch = 0.5, .volume = 0.0})},
-        {u"{\"rate\": 0.75, \"pitch\": 1.25, \"volume\": 0.5}", d.copyWith({.rate = 0.75, .pitch = 1.25, .volume = 0.5})},
+        {u"{\"rate\": 0.75, \"pitch\": 1.25, \"volume\": 0.5}",
+         d.copyWith({.rate = 0.75, .pitch = 1.25, .volume = 0.5})},
         {u"{\"sentencePauseMs\": 99999}", d.copyWith({.sentencePause = 1500ms})},
         {u"{\"sentencePauseMs\": -3.7}", d},
         {u"{\"sentencePauseMs\": \"250\"}", d},
@@ -65,22 +67,31 @@ TEST(SpeechSettings, DecodesEachFieldLeniently)
         {u"{\"languageCode\": null, \"voiceName\": 7}", d},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SpeechSettings::decode(QString::fromUtf16(c.json)), c.expected) << QString::fromUtf16(c.json).toStdString();
+        EXPECT_EQ(SpeechSettings::decode(QString::fromUtf16(c.json)), c.expected)
+            << QString::fromUtf16(c.json).toStdString();
 }
 
 TEST(Settings, EncodeWritesTheKeysInFieldOrderAndReadsBack)
 {
-    const ReadingSettings reading = ReadingSettings{}.copyWith(
-        {.textScale = 1.25, .lineHeight = 1.8, .typeface = ReadingTypeface::monospace, .width = ReadingWidth::narrow,
-         .justify = true, .followSpeech = false, .keepScreenOn = true});
+    const ReadingSettings reading = ReadingSettings{}.copyWith({.textScale = 1.25,
+                                                                .lineHeight = 1.8,
+                                                                .typeface = ReadingTypeface::monospace,
+                                                                .width = ReadingWidth::narrow,
+                                                                .justify = true,
+                                                                .followSpeech = false,
+                                                                .keepScreenOn = true});
     EXPECT_EQ(reading.encode(), u"{\"textScale\":1.25,\"lineHeight\":1.8,\"typeface\":\"monospace\",\"width\":"
                                 u"\"narrow\",\"justify\":true,\"followSpeech\":false,\"keepScreenOn\":true}"_qs);
     EXPECT_EQ(ReadingSettings::decode(reading.encode()), reading);
     EXPECT_EQ(ReadingSettings::decode(ReadingSettings{}.encode()), ReadingSettings{});
 
-    const SpeechSettings speech = SpeechSettings{}.copyWith(
-        {.rate = 1.5, .pitch = 0.9, .volume = 0.7, .sentencePause = 300ms, .sentenceBySentence = true,
-         .languageCode = u"fr-CA"_qs, .voiceName = u"Zoé \"québécoise\"\n"_qs});
+    const SpeechSettings speech = SpeechSettings{}.copyWith({.rate = 1.5,
+                                                             .pitch = 0.9,
+                                                             .volume = 0.7,
+                                                             .sentencePause = 300ms,
+                                                             .sentenceBySentence = true,
+                                                             .languageCode = u"fr-CA"_qs,
+                                                             .voiceName = u"Zoé \"québécoise\"\n"_qs});
     EXPECT_EQ(speech.encode(), u"{\"rate\":1.5,\"pitch\":0.9,\"volume\":0.7,\"sentencePauseMs\":300,"
                                u"\"sentenceBySentence\":true,\"languageCode\":\"fr-CA\","
                                u"\"voiceName\":\"Zoé \\\"québécoise\\\"\\n\"}"_qs);

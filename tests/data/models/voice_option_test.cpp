@@ -21,7 +21,7 @@ TEST(VoiceOption, LabelDropsThePrefixAndTechnicalWords)
         {u"fr-fr-x-frc-local", u"Frc"},
         {u"en-us-x-sfg#male_1-local", u"Sfg male 1"},
         {u"fr-FR-Standard-A", u"Fr FR Standard A"},
-        {u"fr_frfrx-local", u"Frx"},        // prefix with "_" and no separator after it
+        {u"fr_frfrx-local", u"Frx"},          // prefix with "_" and no separator after it
         {u"fr-fr-x-local", u"fr-fr-x-local"}, // nothing left: the raw name
         {u"xlocal-network-x", u"Xlocal"},     // only whole words go
         {u"French (France)", u"French (France)"},
@@ -45,12 +45,9 @@ TEST(LanguageOption, SubtagsLabelsAndFlags)
         const char16_t* detailed;
     };
     const Case cases[] = {
-        {u"fr-CA", u"fr", u"CA"_qs, u"Français (Canada)"},
-        {u"pt_BR", u"pt", u"BR"_qs, u"Portugais (Brésil)"},
-        {u"xx-QQ", u"xx", u"QQ"_qs, u"XX (QQ)"},
-        {u"zh-Hans-CN", u"zh", u"CN"_qs, u"Chinois (Chine)"},
-        {u"es-419", u"es", std::nullopt, u"Espagnol"},
-        {u"EN-us", u"en", u"US"_qs, u"Anglais (États-Unis)"},
+        {u"fr-CA", u"fr", u"CA"_qs, u"Français (Canada)"}, {u"pt_BR", u"pt", u"BR"_qs, u"Portugais (Brésil)"},
+        {u"xx-QQ", u"xx", u"QQ"_qs, u"XX (QQ)"},           {u"zh-Hans-CN", u"zh", u"CN"_qs, u"Chinois (Chine)"},
+        {u"es-419", u"es", std::nullopt, u"Espagnol"},     {u"EN-us", u"en", u"US"_qs, u"Anglais (États-Unis)"},
         {u"fr", u"fr", std::nullopt, u"Français"},
     };
     for (const Case& c : cases) {
@@ -94,9 +91,9 @@ TEST(VoiceDefaults, LanguageFor)
         {languages({u"en-GB", u"fr-CA", u"fr-FR"}), {u"fr-BE"_qs}, u"fr-FR"_qs},
         {languages({u"fr-CA", u"fr-CH"}), {u"fr-BE"_qs}, u"fr-CA"_qs},
         {languages({u"de-DE"}), {u"fr-FR"_qs, u"en-US"_qs}, std::nullopt},
-        {languages({u"fr-FR", u"fr-CA"}), {u"fr_ca"_qs}, u"fr-CA"_qs},       // exact, after normalising
+        {languages({u"fr-FR", u"fr-CA"}), {u"fr_ca"_qs}, u"fr-CA"_qs}, // exact, after normalising
         {languages({u"fr-CH", u"fr-BE", u"fr-FR"}), {u"fr-BE"_qs}, u"fr-BE"_qs},
-        {languages({u"fr-CH", u"fr", u"fr-CA"}), {u"fr-BE"_qs}, u"fr"_qs},   // no FR: the one without region
+        {languages({u"fr-CH", u"fr", u"fr-CA"}), {u"fr-BE"_qs}, u"fr"_qs},       // no FR: the one without region
         {languages({u"de-DE", u"en-US"}), {u"fr"_qs, u"en-GB"_qs}, u"en-US"_qs}, // next tag when none match
         {languages({u"fr-CA"}), {}, std::nullopt},
     };
@@ -113,5 +110,6 @@ TEST(VoiceDefaults, VoiceForTakesTheFirstLocalNonNetworkVoice)
                                        {u"fr-fr-x-frc-LOCAL"_qs, u"fr-FR"_qs},
                                        {u"fr-fr-x-fra-local"_qs, u"fr-FR"_qs}};
     EXPECT_EQ(VoiceDefaults::voiceFor(voices)->name, u"fr-fr-x-frc-LOCAL"_qs);
-    EXPECT_EQ(VoiceDefaults::voiceFor({{u"fr-fr-x-frd-network"_qs, u"fr-FR"_qs}, {u"French"_qs, u"fr"_qs}}), std::nullopt);
+    EXPECT_EQ(VoiceDefaults::voiceFor({{u"fr-fr-x-frd-network"_qs, u"fr-FR"_qs}, {u"French"_qs, u"fr"_qs}}),
+              std::nullopt);
 }

@@ -21,7 +21,8 @@ protected:
 
     Annotation add(qint64 start, AnnotationKind kind = AnnotationKind::highlight, const QString& documentId = u"d-1"_qs)
     {
-        return annotations.add({documentId, kind, start, start + 5, 0, u"citation"_qs, std::nullopt, HighlightColor::green});
+        return annotations.add(
+            {documentId, kind, start, start + 5, 0, u"citation"_qs, std::nullopt, HighlightColor::green});
     }
 
     test::VirtualClock clock;
@@ -52,10 +53,10 @@ TEST(AnnotationQuote, IsTrimmedAndShortened)
 
 TEST_F(AnnotationRepositoryTest, AddsListsUpdatesAndRemoves)
 {
-    const Annotation note = annotations.add({u"d-1"_qs, AnnotationKind::note, 40, 52, 2, u"  la citation  "_qs,
-                                             u"Ma note"_qs, std::nullopt});
-    const Annotation mark = annotations.add({u"d-1"_qs, AnnotationKind::bookmark, 10, 10, 0, std::nullopt, std::nullopt,
-                                             std::nullopt});
+    const Annotation note = annotations.add(
+        {u"d-1"_qs, AnnotationKind::note, 40, 52, 2, u"  la citation  "_qs, u"Ma note"_qs, std::nullopt});
+    const Annotation mark =
+        annotations.add({u"d-1"_qs, AnnotationKind::bookmark, 10, 10, 0, std::nullopt, std::nullopt, std::nullopt});
     add(25);
     add(0, AnnotationKind::highlight, u"d-2"_qs);
 
@@ -100,7 +101,8 @@ TEST_F(AnnotationRepositoryTest, UnknownStoredNamesReadAsTheFallbacks)
 {
     add(0);
     add(10, AnnotationKind::note);
-    database->connection().execute("UPDATE annotations SET kind = 'Highlight', color = 'violet' WHERE start_offset = 0");
+    database->connection().execute(
+        "UPDATE annotations SET kind = 'Highlight', color = 'violet' WHERE start_offset = 0");
     database->connection().execute("UPDATE annotations SET color = NULL WHERE start_offset = 10");
     const QList<Annotation> listed = annotations.forDocument(u"d-1"_qs);
     EXPECT_EQ(listed[0].kind, AnnotationKind::bookmark);

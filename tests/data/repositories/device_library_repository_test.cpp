@@ -13,8 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -196,9 +196,8 @@ TEST_F(DeviceLibraryTest, IndexesOnlyTheReadableRegularFilesOfTheTree)
                              "LOST.DIR/e.txt", ".thumbnails/f.jpg", ".cache/g.pdf", "Vide/.keep"})
         writeFile(top + u'/' + QString::fromUtf8(name), "abc");
     ASSERT_EQ(::symlink(QFile::encodeName(outside.path()).constData(), QFile::encodeName(top + u"/dehors"_qs)), 0);
-    ASSERT_EQ(::symlink(QFile::encodeName(top + u"/livre.txt"_qs).constData(),
-                        QFile::encodeName(top + u"/lien.txt"_qs)),
-              0);
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(top + u"/livre.txt"_qs).constData(), QFile::encodeName(top + u"/lien.txt"_qs)), 0);
     ASSERT_EQ(::mkfifo(QFile::encodeName(top + u"/x.txt"_qs).constData(), 0600), 0);
     // Latin-1, not valid UTF-8: a name that could not be opened again by its path.
     makeEmptyFile(QFile::encodeName(top) + "/caf\xE9.txt");
@@ -208,8 +207,8 @@ TEST_F(DeviceLibraryTest, IndexesOnlyTheReadableRegularFilesOfTheTree)
     EXPECT_EQ(added.name, u"Documents"_qs);
     EXPECT_EQ(added.fileCount, 6);
     EXPECT_TRUE(added.scannedAt.has_value());
-    EXPECT_EQ(indexedIn(top), (QStringList{u"Cours/2024/b.epub"_qs, u"Cours/a.md"_qs, u"livre.txt"_qs,
-                                           u"notes.doc"_qs, u"photo.jpg"_qs, u"report.PDF"_qs}));
+    EXPECT_EQ(indexedIn(top), (QStringList{u"Cours/2024/b.epub"_qs, u"Cours/a.md"_qs, u"livre.txt"_qs, u"notes.doc"_qs,
+                                           u"photo.jpg"_qs, u"report.PDF"_qs}));
     FileQuery pdfs;
     pdfs.kind = FileKind::pdf;
     const QList<DeviceFile> found = repository.search(pdfs);
@@ -261,7 +260,8 @@ TEST_F(DeviceLibraryTest, StopsAtTheFileLimit)
     EXPECT_TRUE(report.limitReached);
     EXPECT_FALSE(report.truncated);
     EXPECT_EQ(report.foldersScanned, 1);
-    EXPECT_EQ(listed, (QStringList{u"/virtual/Beaucoup"_qs, u"/virtual/Beaucoup"_qs})) << "the queued folder is not listed";
+    EXPECT_EQ(listed, (QStringList{u"/virtual/Beaucoup"_qs, u"/virtual/Beaucoup"_qs}))
+        << "the queued folder is not listed";
     EXPECT_EQ(repository.countAll(), DeviceLibraryRepository::maxFiles);
     EXPECT_EQ(progress, (QList<QPair<QString, qint64>>{{u"Beaucoup"_qs, DeviceLibraryRepository::maxFiles}}));
 }
@@ -411,9 +411,18 @@ TEST_F(DeviceLibraryTest, AddingAndRemovingFolders)
 TEST_F(DeviceLibraryTest, SummarisesSubFoldersWithTheFilesBelowThem)
 {
     const QString top = folder(u"Etudes"_qs);
-    const QStringList files = {u"a.txt"_qs,         u"b.txt"_qs,         u"c.txt"_qs,         u"Cours/d.txt"_qs,
-                               u"Cours/e.txt"_qs,   u"Cours/2024/1.txt"_qs, u"Cours/2024/2.txt"_qs, u"Cours/2024/3.txt"_qs,
-                               u"Cours/2024/4.txt"_qs, u"Cours/2024/5.txt"_qs, u"Romans/f.txt"_qs, u"archives/g.txt"_qs};
+    const QStringList files = {u"a.txt"_qs,
+                               u"b.txt"_qs,
+                               u"c.txt"_qs,
+                               u"Cours/d.txt"_qs,
+                               u"Cours/e.txt"_qs,
+                               u"Cours/2024/1.txt"_qs,
+                               u"Cours/2024/2.txt"_qs,
+                               u"Cours/2024/3.txt"_qs,
+                               u"Cours/2024/4.txt"_qs,
+                               u"Cours/2024/5.txt"_qs,
+                               u"Romans/f.txt"_qs,
+                               u"archives/g.txt"_qs};
     for (const QString& file : files)
         writeFile(top + u'/' + file, "a");
     add(top);
@@ -486,11 +495,12 @@ TEST_F(DeviceLibraryTest, OpeningFailsForWhatCannotBeImportedAndLeavesNoCopy)
 
     EXPECT_EQ(openingFails(u"grandi.txt"_qs), FailureKind::tooLarge);
     EXPECT_EQ(openingFails(u"parti.txt"_qs), FailureKind::fileGone);
-    EXPECT_TRUE(repository.search([] {
-                    FileQuery query;
-                    query.search = u"parti"_qs;
-                    return query;
-                }())
+    EXPECT_TRUE(repository
+                    .search([] {
+                        FileQuery query;
+                        query.search = u"parti"_qs;
+                        return query;
+                    }())
                     .isEmpty())
         << "a vanished file leaves the index";
     EXPECT_EQ(openingFails(u"vide.md"_qs), FailureKind::emptyDocument);

@@ -5,9 +5,9 @@
 #include "support/virtual_clock.h"
 
 #include <QTimeZone>
-#include <gtest/gtest.h>
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 
 using namespace lirafon;
 using namespace std::chrono_literals;
@@ -77,7 +77,8 @@ TEST_F(LearningRepositoryTest, KeepsSessionsOfAtLeastFiveWholeSeconds)
     EXPECT_EQ(storedSeconds(), -1); // its document was deleted meanwhile
 
     learning.recordSession({u"d-1"_qs, at(3, 10, 9), at(3, 10, 9, 1), 42, false});
-    SqliteStatement row = database->connection().prepare("SELECT document_id, started_at, ended_at, words_read, listened FROM reading_sessions");
+    SqliteStatement row = database->connection().prepare(
+        "SELECT document_id, started_at, ended_at, words_read, listened FROM reading_sessions");
     ASSERT_TRUE(row.step());
     EXPECT_EQ(row.text("document_id"), u"d-1"_qs);
     EXPECT_EQ(row.integer("started_at"), at(3, 10, 9).toMSecsSinceEpoch());
@@ -228,9 +229,9 @@ TEST_F(LearningRepositoryTest, ReviewsMoveTheWordBetweenBoxes)
         qint64 dueInSeconds;
     };
     const Case cases[] = {
-        {0, false, 0, 14'400},   {0, true, 1, 86'400},    {1, true, 2, 259'200},   {2, true, 3, 604'800},
-        {3, true, 4, 1'814'400}, {4, true, 5, 5'184'000}, {5, true, 5, 5'184'000}, {2, false, 1, 86'400},
-        {5, false, 4, 1'814'400},
+        {0, false, 0, 14'400},   {0, true, 1, 86'400},    {1, true, 2, 259'200},
+        {2, true, 3, 604'800},   {3, true, 4, 1'814'400}, {4, true, 5, 5'184'000},
+        {5, true, 5, 5'184'000}, {2, false, 1, 86'400},   {5, false, 4, 1'814'400},
     };
     const VocabularyEntry word = learning.addWord(u"mot"_qs, std::nullopt, std::nullopt);
     for (const Case& c : cases) {

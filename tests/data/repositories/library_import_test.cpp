@@ -149,11 +149,10 @@ TEST_F(LibraryImport, DeviceBytesAreFiledByContentUnderTheirOwnName)
 
 TEST_F(LibraryImport, AnEpubIsFiledAsANovelWithItsMetadataAndChapters)
 {
-    const QByteArray book =
-        epubBytes(package({{"un", "un.xhtml"}, {"deux", "deux.xhtml"}},
-                          "<dc:title> Le Livre </dc:title><dc:creator>Victor Hugo</dc:creator>"),
-                  {{u"OEBPS/un.xhtml"_qs, xhtml("<h1>Un</h1><p>Premier.</p>")},
-                   {u"OEBPS/deux.xhtml"_qs, xhtml("<h1>Deux</h1><p>Second.</p>")}});
+    const QByteArray book = epubBytes(package({{"un", "un.xhtml"}, {"deux", "deux.xhtml"}},
+                                              "<dc:title> Le Livre </dc:title><dc:creator>Victor Hugo</dc:creator>"),
+                                      {{u"OEBPS/un.xhtml"_qs, xhtml("<h1>Un</h1><p>Premier.</p>")},
+                                       {u"OEBPS/deux.xhtml"_qs, xhtml("<h1>Deux</h1><p>Second.</p>")}});
     const Document document = imported(m_library.importBytes(book, u"livre.epub"_qs, book.size()));
     EXPECT_EQ(document.category, DocumentCategory::novel);
     EXPECT_EQ(document.format, DocumentFormat::epub);
@@ -196,7 +195,8 @@ TEST_F(LibraryImport, TheSameContentAgainGivesTheStoredDocumentAndWritesNothing)
 
 TEST_F(LibraryImport, PastedTextIsTrimmedAndTitledByItsFirstLine)
 {
-    const Document document = imported(m_library.importPastedText(u"\n  \r\n  Première ligne  \r\nSuite."_qs, QString()));
+    const Document document =
+        imported(m_library.importPastedText(u"\n  \r\n  Première ligne  \r\nSuite."_qs, QString()));
     EXPECT_EQ(document.title, u"Première ligne"_qs);
     EXPECT_EQ(document.originalName, u"Texte collé"_qs);
     EXPECT_EQ(document.format, DocumentFormat::plainText);
@@ -283,7 +283,8 @@ TEST_F(LibraryImport, AScanWhosePhotosAreGoneStillStoresItsTextAndChapters)
 {
     const QString kept = m_dir.filePath(u"kept.jpg"_qs);
     writeFile(kept, "kept");
-    const QList<ScannedPage> pages = {{m_dir.filePath(u"gone.jpg"_qs), u"Page perdue."_qs, 1}, {kept, u"Page gardée."_qs, 1}};
+    const QList<ScannedPage> pages = {{m_dir.filePath(u"gone.jpg"_qs), u"Page perdue."_qs, 1},
+                                      {kept, u"Page gardée."_qs, 1}};
     const Document document = imported(m_library.importScan(pages, QString()));
     const DocumentContent content = opened(document);
     EXPECT_EQ(content.text, u"Page perdue.\nPage gardée."_qs);
@@ -306,7 +307,9 @@ TEST_F(LibraryImport, AFailedWriteOrInsertionLeavesNothingBehind)
     const std::function<QCoro::Task<ImportOutcome>()> imports[] = {
         [&] { return m_library.importBytes(quotes, u"citations.txt"_qs, quotes.size()); },
         [&] { return m_library.importPastedText(QString(2000, u'p'), QString()); },
-        [&] { return m_library.importScan({{image, u"Une page photographiée."_qs, 1}}, QString()); },
+        [&] {
+            return m_library.importScan({{image, u"Une page photographiée."_qs, 1}}, QString());
+        },
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);

@@ -82,14 +82,17 @@ TEST_F(LibraryRepositoryTest, OpenOfALostDocumentFailsWithoutStamping)
     store(u"d-2"_qs, u"texte"_qs);
     QFile::remove(files.textFile(u"d-2"_qs));
     for (const QString& id : {u"d-1"_qs, u"d-2"_qs, u"d-3"_qs})
-        EXPECT_EQ(failureOf([&] { test::runTask(library.open(id)); }), FailureKind::documentMissing) << id.toStdString();
+        EXPECT_EQ(failureOf([&] { test::runTask(library.open(id)); }), FailureKind::documentMissing)
+            << id.toStdString();
     EXPECT_TRUE(library.recentlyOpened().isEmpty());
 
     try {
         test::runTask(library.open(u"d-3"_qs));
     } catch (const AppFailure& failure) {
         EXPECT_EQ(failure.title(), u"Ce document n’est plus disponible"_qs);
-        EXPECT_EQ(failure.detail(), u"Son contenu est introuvable sur l’appareil. Supprimez-le de la bibliothèque et importez-le à nouveau."_qs);
+        EXPECT_EQ(
+            failure.detail(),
+            u"Son contenu est introuvable sur l’appareil. Supprimez-le de la bibliothèque et importez-le à nouveau."_qs);
         EXPECT_FALSE(failure.retryable());
     }
 }
@@ -111,8 +114,10 @@ TEST_F(LibraryRepositoryTest, SavedPositionGetsTheTimeAndAMissingDocumentNothing
 TEST_F(LibraryRepositoryTest, SaveTextRefusesABlankOrLostDocument)
 {
     store(u"d-1"_qs, u"ancien texte"_qs);
-    EXPECT_EQ(failureOf([&] { test::runTask(library.saveText(u"d-1"_qs, u" \u00A0\n "_qs)); }), FailureKind::emptyDocument);
-    EXPECT_EQ(failureOf([&] { test::runTask(library.saveText(u"d-9"_qs, u"texte"_qs)); }), FailureKind::documentMissing);
+    EXPECT_EQ(failureOf([&] { test::runTask(library.saveText(u"d-1"_qs, u" \u00A0\n "_qs)); }),
+              FailureKind::emptyDocument);
+    EXPECT_EQ(failureOf([&] { test::runTask(library.saveText(u"d-9"_qs, u"texte"_qs)); }),
+              FailureKind::documentMissing);
     EXPECT_EQ(files.readDocumentText(u"d-1"_qs), u"ancien texte"_qs);
     EXPECT_FALSE(QFileInfo::exists(files.documentDir(u"d-9"_qs)));
 }
@@ -202,14 +207,17 @@ TEST_F(LibraryRepositoryTest, DeleteRemovesRowsFolderAndTakesButNothingElse)
     c.execute("INSERT INTO vocabulary (id, document_id, word, normalised, due_at, created_at) "
               "VALUES ('v-1', 'd-1', 'mot', 'mot', 1, 1)");
     const QString takes = files.recordings();
-    c.prepare("INSERT INTO recordings (id, document_id, exercise, path, seconds, created_at) VALUES (?, ?, 'readAloud', ?, 3, 1)")
+    c.prepare(
+         "INSERT INTO recordings (id, document_id, exercise, path, seconds, created_at) VALUES (?, ?, 'readAloud', ?, 3, 1)")
         .bind(u"r-1"_qs, u"d-1"_qs, takes + u"/r-1.m4a"_qs)
         .run();
     // A row whose id is not one of ours must not lead anywhere outside recordings.
-    c.prepare("INSERT INTO recordings (id, document_id, exercise, path, seconds, created_at) VALUES (?, ?, 'readAloud', ?, 3, 1)")
+    c.prepare(
+         "INSERT INTO recordings (id, document_id, exercise, path, seconds, created_at) VALUES (?, ?, 'readAloud', ?, 3, 1)")
         .bind(u"../library/d-2/text"_qs, u"d-1"_qs, files.textFile(u"d-2"_qs))
         .run();
-    c.prepare("INSERT INTO recordings (id, document_id, exercise, path, seconds, created_at) VALUES (?, ?, 'readAloud', ?, 3, 1)")
+    c.prepare(
+         "INSERT INTO recordings (id, document_id, exercise, path, seconds, created_at) VALUES (?, ?, 'readAloud', ?, 3, 1)")
         .bind(u"r-2"_qs, u"d-2"_qs, takes + u"/r-2.m4a"_qs)
         .run();
     test::writeFile(takes + u"/r-1.m4a"_qs, "take one");

@@ -67,7 +67,8 @@ TEST(StorageRepository, DeleteEverythingLeavesNoRowFileOrPreference)
         SqliteConnection& c = app.database->connection();
         c.execute("INSERT INTO documents (id, title, format, original_name, size_bytes, content_hash, char_count, "
                   "word_count, imported_at) VALUES ('d-1', 'Titre', 'pdf', 'cours.pdf', 10, 'ab', 100, 20, 1000)");
-        c.execute("INSERT INTO vocabulary (id, word, normalised, due_at, created_at) VALUES ('v-1', 'mot', 'mot', 1, 1)");
+        c.execute(
+            "INSERT INTO vocabulary (id, word, normalised, due_at, created_at) VALUES ('v-1', 'mot', 'mot', 1, 1)");
         c.execute("INSERT INTO storage_folders (tree_uri, document_id, name, granted_at) VALUES ('/f', '/f', 'f', 1)");
         writeFile(app.fileStore.library() + u"/d-1/text.txt"_qs, "texte");
         writeFile(app.fileStore.scans() + u"/s.jpg"_qs, "s");

@@ -2,9 +2,9 @@
 #include "data/services/espeak_synthesizer.h"
 #include "data/services/tts_service.h"
 #include "speech_test_support.h"
+#include "support/run_task.h"
 #include "support/virtual_audio_output.h"
 #include "support/virtual_clock.h"
-#include "support/run_task.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -58,7 +58,8 @@ protected:
     }
 
     // Waits in real time without playing anything, for at most the given time.
-    void idle(int ms, const std::function<bool()>& until = [] { return false; })
+    void idle(
+        int ms, const std::function<bool()>& until = [] { return false; })
     {
         QElapsedTimer timer;
         timer.start();
@@ -95,9 +96,8 @@ TEST_F(EspeakSpeechTest, WordsArriveInOrderWithTheirOffsetsInTheText)
     EXPECT_TRUE(playUntilDone(speaking));
     processEvents();
 
-    EXPECT_EQ(spokenWords(text, log.progress()),
-              (QStringList{u"L’été"_qs, u"dernier"_qs, u"j'ai"_qs, u"vu"_qs, u"😀"_qs, u"un"_qs, u"élève"_qs, u"à"_qs,
-                           u"Noël"_qs}));
+    EXPECT_EQ(spokenWords(text, log.progress()), (QStringList{u"L’été"_qs, u"dernier"_qs, u"j'ai"_qs, u"vu"_qs, u"😀"_qs,
+                                                              u"un"_qs, u"élève"_qs, u"à"_qs, u"Noël"_qs}));
     ASSERT_GE(log.events.size(), 3);
     EXPECT_EQ(log.events.first(), TtsEvent(TtsStarted{}));
     EXPECT_EQ(log.events.last(), TtsEvent(TtsCompleted{}));
@@ -162,8 +162,8 @@ TEST_F(EspeakSpeechTest, StopEndsTheUtteranceAndNothingOfItArrivesLater)
 TEST_F(EspeakSpeechTest, AMissingLanguageOrVoiceStillSpeaks)
 {
     runTask(service->initialise());
-    runTask(service->applySettings(
-        SpeechSettings{}.copyWith({.languageCode = u"xx-YY"_qs, .voiceName = u"Personne"_qs})));
+    runTask(
+        service->applySettings(SpeechSettings{}.copyWith({.languageCode = u"xx-YY"_qs, .voiceName = u"Personne"_qs})));
     EventLog log(service->events());
     QCoro::Task<bool> speaking = service->speak(u"Bonjour."_qs);
     EXPECT_TRUE(playUntilDone(speaking));

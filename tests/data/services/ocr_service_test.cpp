@@ -137,7 +137,7 @@ TEST_F(TesseractPages, ReadsBlocksMendsAHyphenatedWordAndFindsNothingOnABlankPag
 {
     OcrService service;
     const QString text = drawPage(u"text.png"_qs, {u"Le petit chat\ndort sur la\nfenêtre inter-\nnationale."_qs,
-                                                    u"Demain nous\npartirons à\nla montagne."_qs});
+                                                   u"Demain nous\npartirons à\nla montagne."_qs});
     const ScannedPage page = readWith(service, text);
     EXPECT_TRUE(page.text.contains(u"internationale"_qs)) << page.text.toStdString();
     EXPECT_TRUE(page.text.contains(u"chat"_qs)) << page.text.toStdString();

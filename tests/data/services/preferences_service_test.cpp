@@ -80,7 +80,8 @@ TEST(PreferencesService, ValuesSurviveARestartAndClearRemovesThemAll)
 TEST(PreferencesService, DailyGoalIsKeptWithinItsRange)
 {
     PreferencesStore store = PreferencesStore::load(PreferencesStore::defaultPath());
-    const std::pair<qint64, std::chrono::minutes> stored[] = {{3, 5min}, {500, 240min}, {5, 5min}, {240, 240min}, {-7, 5min}};
+    const std::pair<qint64, std::chrono::minutes> stored[] = {
+        {3, 5min}, {500, 240min}, {5, 5min}, {240, 240min}, {-7, 5min}};
     for (const auto& [minutes, read] : stored) {
         store.setInt(u"daily_goal_minutes"_qs, minutes);
         EXPECT_EQ(PreferencesService(store).readDailyGoal(), read) << minutes;
@@ -121,7 +122,8 @@ TEST(PreferencesStore, ReadsOnlyTheTypeAKeyHolds)
 
 TEST(PreferencesStore, UnreadableFileFailsTheLoadAndIsKept)
 {
-    for (const QByteArray& content : {QByteArray("{\"language\": \"fr\""), QByteArray("[1, 2]"), QByteArray("\xff\xfe")}) {
+    for (const QByteArray& content :
+         {QByteArray("{\"language\": \"fr\""), QByteArray("[1, 2]"), QByteArray("\xff\xfe")}) {
         writePreferencesFile(content);
         EXPECT_THROW(PreferencesService::create(), PreferencesError) << content.toStdString();
         EXPECT_EQ(preferencesFile(), content);

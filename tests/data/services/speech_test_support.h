@@ -95,7 +95,8 @@ public:
     QCoro::Task<> setLanguage(QString tag) override { co_await request(u"language "_qs + tag); }
     QCoro::Task<> setVoice(QVariantMap voice) override
     {
-        co_await request(u"voice "_qs + voice.value(u"name"_qs).toString() + u'/' + voice.value(u"locale"_qs).toString());
+        co_await request(u"voice "_qs + voice.value(u"name"_qs).toString() + u'/' +
+                         voice.value(u"locale"_qs).toString());
     }
     QCoro::Task<> speak(QString text) override
     {

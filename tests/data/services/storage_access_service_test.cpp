@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,7 +49,8 @@ TEST(IoStorageAccess, ListsFoldersAndRegularFilesButNoLinksOrPipes)
     writeFile(QDir(outside.path()).filePath(u"secret.txt"_qs), "x");
     ASSERT_EQ(::symlink(outside.path().toUtf8().constData(), dir.filePath(u"lien"_qs).toUtf8().constData()), 0);
     ASSERT_EQ(::symlink(dir.filePath(u"livre.txt"_qs).toUtf8().constData(),
-                        dir.filePath(u"lien.txt"_qs).toUtf8().constData()), 0);
+                        dir.filePath(u"lien.txt"_qs).toUtf8().constData()),
+              0);
     ASSERT_EQ(::mkfifo(dir.filePath(u"x.txt"_qs).toUtf8().constData(), 0600), 0);
     // A Latin-1 name, which is not valid UTF-8.
     const QByteArray latin1Name = QFile::encodeName(dir.path()) + "/caf\xE9.txt";

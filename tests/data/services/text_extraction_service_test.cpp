@@ -32,7 +32,8 @@ QByteArray textOfSize(qsizetype size)
 
 TEST(TextExtraction, GivesTheTextAndTheLowerCaseSha256OfTheBytes)
 {
-    const ExtractedDocument extracted = runTask(TextExtractionService().extractAndHash("abc", DocumentFormat::plainText));
+    const ExtractedDocument extracted =
+        runTask(TextExtractionService().extractAndHash("abc", DocumentFormat::plainText));
     EXPECT_EQ(extracted.result.text, u"abc"_qs);
     EXPECT_EQ(extracted.hash, u"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"_qs);
 

@@ -95,9 +95,8 @@ TEST_F(TtsServiceTest, AFailedInitialiseIsUnavailableAndRunsAgainInFull)
 TEST_F(TtsServiceTest, ApplySettingsSendsEachChangeOnceAndAgainAfterAFailure)
 {
     initialise();
-    const SpeechSettings settings =
-        SpeechSettings{}.copyWith({.rate = 2.5, .pitch = 1.2, .volume = 0.5, .languageCode = u"fr-FR"_qs,
-                                   .voiceName = u"Amélie"_qs});
+    const SpeechSettings settings = SpeechSettings{}.copyWith(
+        {.rate = 2.5, .pitch = 1.2, .volume = 0.5, .languageCode = u"fr-FR"_qs, .voiceName = u"Amélie"_qs});
     runTask(service->applySettings(settings));
     const QStringList full = {u"rate 2"_qs, u"pitch 1.2"_qs, u"volume 0.5"_qs, u"language fr-FR"_qs,
                               u"voice Amélie/fr-FR"_qs};
@@ -120,8 +119,8 @@ TEST_F(TtsServiceTest, ApplySettingsSendsEachChangeOnceAndAgainAfterAFailure)
 TEST_F(TtsServiceTest, AVoiceTheEngineLacksOrAMissingLanguageSendsNoVoice)
 {
     initialise();
-    runTask(service->applySettings(
-        SpeechSettings{}.copyWith({.languageCode = u"fr-FR"_qs, .voiceName = u"Personne"_qs})));
+    runTask(
+        service->applySettings(SpeechSettings{}.copyWith({.languageCode = u"fr-FR"_qs, .voiceName = u"Personne"_qs})));
     EXPECT_EQ(engine->requests, (QStringList{u"rate 1"_qs, u"pitch 1"_qs, u"volume 1"_qs, u"language fr-FR"_qs}));
 
     engine->requests.clear();

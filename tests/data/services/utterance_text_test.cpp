@@ -15,7 +15,7 @@ TEST(UtteranceText, MapsEspeakWordsToUtf16Spans)
     };
     const Case cases[] = {
         {u"vu 😀 un"_qs, 4, 1, u"😀"_qs},
-        {u"vu 😀 un"_qs, 6, 2, u"un"_qs},    // after a surrogate pair
+        {u"vu 😀 un"_qs, 6, 2, u"un"_qs},     // after a surrogate pair
         {u"vu 😀 un"_qs, 5, 1, std::nullopt}, // a word on white space only
         {u"j'ai vu"_qs, 1, 1, u"j'ai"_qs},
         {u"L’été dernier"_qs, 1, 1, u"L’été"_qs},
@@ -24,7 +24,7 @@ TEST(UtteranceText, MapsEspeakWordsToUtf16Spans)
         {u"dit-il -- non"_qs, 1, 3, u"dit-il"_qs},
         {u"fin."_qs, 5, 0, u""_qs},
         {u"e\u0301te\u0301 ici"_qs, 1, 4, u"e\u0301te\u0301"_qs}, // combining accents count as code points
-        {u"a\0b c"_qs, 4, 1, u"c"_qs},                             // the NUL is not sent
+        {u"a\0b c"_qs, 4, 1, u"c"_qs},                            // the NUL is not sent
         {u"court"_qs, 4, 40, u"rt"_qs},
     };
     for (const Case& c : cases) {
@@ -34,6 +34,9 @@ TEST(UtteranceText, MapsEspeakWordsToUtf16Spans)
             span ? std::optional<QString>(c.text.mid(span->start, span->end - span->start)) : std::nullopt;
         EXPECT_EQ(word, c.word) << c.text.toStdString() << " @" << c.position;
     }
-    EXPECT_EQ(UtteranceText(u"a\0b\x01" u"c\td"_qs).utf8(), QByteArray("ab c\td"));
+    EXPECT_EQ(UtteranceText(u"a\0b\x01"
+                            u"c\td"_qs)
+                  .utf8(),
+              QByteArray("ab c\td"));
     EXPECT_EQ(UtteranceText(u"été"_qs).utf8(), QByteArray("\xC3\xA9t\xC3\xA9"));
 }

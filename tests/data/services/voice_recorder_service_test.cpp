@@ -191,7 +191,8 @@ TEST_F(VoiceRecorder, StartFailuresLeaveNoFile)
 TEST_F(VoiceRecorder, OneTakeAtATime)
 {
     runTask(m_recorder.start(takePath()));
-    EXPECT_EQ(failureKindOf([&] { runTask(m_recorder.start(takePath(u"second.m4a"_qs))); }), FailureKind::recordingFailed);
+    EXPECT_EQ(failureKindOf([&] { runTask(m_recorder.start(takePath(u"second.m4a"_qs))); }),
+              FailureKind::recordingFailed);
     EXPECT_FALSE(QFile::exists(takePath(u"second.m4a"_qs)));
     m_sources.last->feed(test::tone(0.5));
     EXPECT_EQ(runTask(m_recorder.stop()), takePath());

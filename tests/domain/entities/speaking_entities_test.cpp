@@ -16,9 +16,8 @@ TEST(SpeakingAnalysis, PaceAndPausesPerMinute)
         qint64 words;
         std::optional<qint64> perMinute;
     };
-    for (const Case& c : {Case{30s, 60, 120}, Case{45s, 100, 133}, Case{999ms, 100, std::nullopt},
-                          Case{1000ms, 1, 60}, Case{120s, 1, 1} /* 0.5 rounds up */, Case{60s, 0, std::nullopt},
-                          Case{1999ms, 3, 90}}) {
+    for (const Case& c : {Case{30s, 60, 120}, Case{45s, 100, 133}, Case{999ms, 100, std::nullopt}, Case{1000ms, 1, 60},
+                          Case{120s, 1, 1} /* 0.5 rounds up */, Case{60s, 0, std::nullopt}, Case{1999ms, 3, 90}}) {
         SpeakingAnalysis analysis;
         analysis.duration = c.duration;
         analysis.words = c.words;

@@ -77,10 +77,7 @@ QString describeRow(const QStringList& row, const QStringList& header)
     return parts.isEmpty() ? QString() : parts.join(u", ") + u'.';
 }
 
-TableWriter::TableWriter(DocumentBuilder& builder)
-    : m_builder(builder)
-{
-}
+TableWriter::TableWriter(DocumentBuilder& builder) : m_builder(builder) {}
 
 void TableWriter::writeRow(QStringList row)
 {

@@ -2,11 +2,8 @@
 
 namespace lirafon {
 
-ExtractionException::ExtractionException(QString message)
-    : m_message(std::move(message))
-    , m_what(toString().toUtf8())
-{
-}
+ExtractionException::ExtractionException(QString message) : m_message(std::move(message)), m_what(toString().toUtf8())
+{}
 
 QString ExtractionException::toString() const
 {

@@ -39,8 +39,8 @@ QString realText(double value)
     else if (-6 < point && point <= 0)
         text = u"0."_qs + QString(-point, u'0') + digits;
     else
-        text = digits.left(1) + (count > 1 ? u'.' + digits.sliced(1) : QString()) + u'e'
-            + (exponent > 0 ? u"+"_qs : QString()) + QString::number(exponent);
+        text = digits.left(1) + (count > 1 ? u'.' + digits.sliced(1) : QString()) + u'e' +
+               (exponent > 0 ? u"+"_qs : QString()) + QString::number(exponent);
     return value < 0 ? u'-' + text : text;
 }
 
@@ -49,11 +49,7 @@ QString realText(double value)
 class JsonWriter
 {
 public:
-    JsonWriter(QStringView text, DocumentBuilder& builder)
-        : m_text(text)
-        , m_builder(builder)
-    {
-    }
+    JsonWriter(QStringView text, DocumentBuilder& builder) : m_text(text), m_builder(builder) {}
 
     void write()
     {
@@ -211,8 +207,8 @@ private:
             return string();
         if (c == u'-' || (c >= u'0' && c <= u'9'))
             return number();
-        for (const auto& [word, text] : {std::pair{u"null", u"aucune valeur"}, std::pair{u"true", u"oui"},
-                                         std::pair{u"false", u"non"}}) {
+        for (const auto& [word, text] :
+             {std::pair{u"null", u"aucune valeur"}, std::pair{u"true", u"oui"}, std::pair{u"false", u"non"}}) {
             const QStringView literal(word);
             if (m_text.sliced(m_pos).startsWith(literal)) {
                 m_pos += literal.size();
@@ -228,8 +224,8 @@ private:
         QString out;
         for (;;) {
             const qsizetype runStart = m_pos;
-            while (m_pos < m_text.size() && m_text[m_pos] != u'"' && m_text[m_pos] != u'\\'
-                   && m_text[m_pos].unicode() >= 0x20)
+            while (m_pos < m_text.size() && m_text[m_pos] != u'"' && m_text[m_pos] != u'\\' &&
+                   m_text[m_pos].unicode() >= 0x20)
                 ++m_pos;
             out.append(m_text.sliced(runStart, m_pos - runStart));
             const QChar c = peek();
@@ -249,14 +245,22 @@ private:
         const QChar c = peek();
         ++m_pos;
         switch (c.unicode()) {
-        case u'"': return u'"';
-        case u'\\': return u'\\';
-        case u'/': return u'/';
-        case u'b': return u'\b';
-        case u'f': return u'\f';
-        case u'n': return u'\n';
-        case u'r': return u'\r';
-        case u't': return u'\t';
+        case u'"':
+            return u'"';
+        case u'\\':
+            return u'\\';
+        case u'/':
+            return u'/';
+        case u'b':
+            return u'\b';
+        case u'f':
+            return u'\f';
+        case u'n':
+            return u'\n';
+        case u'r':
+            return u'\r';
+        case u't':
+            return u'\t';
         case u'u': {
             char16_t unit = 0;
             for (int i = 0; i < 4; ++i, ++m_pos) {

@@ -90,9 +90,10 @@ QList<Sheet> sheets(ZipArchive& archive)
             std::optional<QString> id = Xml::attribute(node, "r:id");
             if (!id)
                 id = Xml::attribute(node, "id");
-            const QString target = id && targets.contains(*id) ? targets.value(*id)
-                                                               : u"worksheets/sheet"_qs + number + u".xml"_qs;
-            found.append(Sheet{Xml::attribute(node, "name").value_or(u"Feuille "_qs + number), normaliseTarget(target)});
+            const QString target =
+                id && targets.contains(*id) ? targets.value(*id) : u"worksheets/sheet"_qs + number + u".xml"_qs;
+            found.append(
+                Sheet{Xml::attribute(node, "name").value_or(u"Feuille "_qs + number), normaliseTarget(target)});
         }
         return true;
     });

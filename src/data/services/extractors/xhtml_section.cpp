@@ -15,11 +15,11 @@ namespace {
 
 // HTML names that XML does not define, replaced before parsing.
 constexpr std::pair<std::string_view, std::string_view> htmlEntities[] = {
-    {"&nbsp;", "\u00A0"},  {"&laquo;", "«"},  {"&raquo;", "»"}, {"&rsquo;", "’"},  {"&lsquo;", "‘"},
-    {"&ldquo;", "“"},      {"&rdquo;", "”"},  {"&mdash;", "—"},  {"&ndash;", "–"},  {"&hellip;", "…"},
-    {"&eacute;", "é"},     {"&egrave;", "è"}, {"&agrave;", "à"}, {"&ccedil;", "ç"}, {"&ecirc;", "ê"},
-    {"&ocirc;", "ô"},      {"&ugrave;", "ù"}, {"&icirc;", "î"},  {"&acirc;", "â"},  {"&euml;", "ë"},
-    {"&iuml;", "ï"},       {"&ouml;", "ö"},   {"&uuml;", "ü"},   {"&deg;", "°"},    {"&oelig;", "œ"}};
+    {"&nbsp;", "\u00A0"}, {"&laquo;", "«"},  {"&raquo;", "»"},  {"&rsquo;", "’"},  {"&lsquo;", "‘"},
+    {"&ldquo;", "“"},     {"&rdquo;", "”"},  {"&mdash;", "—"},  {"&ndash;", "–"},  {"&hellip;", "…"},
+    {"&eacute;", "é"},    {"&egrave;", "è"}, {"&agrave;", "à"}, {"&ccedil;", "ç"}, {"&ecirc;", "ê"},
+    {"&ocirc;", "ô"},     {"&ugrave;", "ù"}, {"&icirc;", "î"},  {"&acirc;", "â"},  {"&euml;", "ë"},
+    {"&iuml;", "ï"},      {"&ouml;", "ö"},   {"&uuml;", "ü"},   {"&deg;", "°"},    {"&oelig;", "œ"}};
 
 QByteArray replaceHtmlEntities(QByteArray utf8)
 {
@@ -61,9 +61,8 @@ bool equalsLower(std::string_view name, std::string_view lower)
 Kind kindOf(const char* qualifiedName)
 {
     static constexpr std::string_view skipped[] = {"script", "style", "head", "nav"};
-    static constexpr std::string_view blocks[] = {"p",       "div",     "li",         "blockquote", "tr",
-                                                  "td",      "th",      "section",    "article",    "figcaption",
-                                                  "pre",     "dd",      "dt"};
+    static constexpr std::string_view blocks[] = {"p",       "div",     "li",         "blockquote", "tr", "td", "th",
+                                                  "section", "article", "figcaption", "pre",        "dd", "dt"};
     const std::string_view name = Xml::localName(qualifiedName);
     if (name.size() == 2 && (name[0] == 'h' || name[0] == 'H') && name[1] >= '1' && name[1] <= '6')
         return Kind::heading;
@@ -106,8 +105,8 @@ public:
                 flush();
                 if (kind == Kind::heading && !m_section.title && !m_section.paragraphs.isEmpty()) {
                     const QByteArray& last = m_section.paragraphs.last();
-                    m_section.title =
-                        DocumentBuilder::collapseSpaces(fromUtf8(std::string_view(last.constData(), size_t(last.size()))));
+                    m_section.title = DocumentBuilder::collapseSpaces(
+                        fromUtf8(std::string_view(last.constData(), size_t(last.size()))));
                 }
             });
         flush();
@@ -156,8 +155,9 @@ QString resolveReferences(QStringView text)
         out.append(text.sliced(i, amp - i));
         const qsizetype semicolon = text.indexOf(u';', amp);
         const QStringView body = semicolon < 0 ? QStringView() : text.sliced(amp + 1, semicolon - amp - 1);
-        const bool reference = !body.isEmpty() && body.size() <= 32
-            && std::all_of(body.begin(), body.end(), [](QChar c) { return c.isLetterOrNumber() || c == u'#'; });
+        const bool reference =
+            !body.isEmpty() && body.size() <= 32 &&
+            std::all_of(body.begin(), body.end(), [](QChar c) { return c.isLetterOrNumber() || c == u'#'; });
         if (!reference) {
             out.append(u'&');
             i = amp + 1;
@@ -273,7 +273,8 @@ XhtmlSection readXhtml(const std::function<QByteArray()>& read)
         return SectionReader().read(part);
     } catch (const XmlError&) {
         const QByteArray text = replaceHtmlEntities(decodeToUtf8(read()));
-        return XhtmlSection{std::nullopt, plainMarkupParagraphs(fromUtf8(std::string_view(text.constData(), size_t(text.size()))))};
+        return XhtmlSection{std::nullopt,
+                            plainMarkupParagraphs(fromUtf8(std::string_view(text.constData(), size_t(text.size()))))};
     }
 }
 

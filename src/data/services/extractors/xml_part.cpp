@@ -16,8 +16,8 @@ XmlPart::XmlPart(QByteArray bytes, Bytes kind)
     const pugi::xml_parse_result result =
         m_document.load_buffer_inplace(m_buffer.data(), size_t(m_buffer.size()), options, pugi::encoding_utf8);
     if (!result)
-        throw XmlError(QString::fromUtf8(result.description()) + u" (octet "_qs + QString::number(result.offset)
-                       + u')');
+        throw XmlError(QString::fromUtf8(result.description()) + u" (octet "_qs + QString::number(result.offset) +
+                       u')');
 }
 
 namespace Xml {
@@ -26,8 +26,8 @@ namespace {
 
 bool isXmlChar(char32_t c)
 {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-        || (c >= 0x10000 && c <= 0x10FFFF);
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 void appendUtf8(std::string& out, char32_t c)
@@ -90,7 +90,8 @@ void appendResolved(std::string& out, const char* text)
             throw XmlError(u"« & » sans référence"_qs);
         const std::string_view body(amp + 1, size_t(semicolon - amp - 1));
         if (!appendReference(out, body))
-            throw XmlError(u"entité non déclarée : &"_qs + QString::fromUtf8(body.data(), qsizetype(body.size())) + u';');
+            throw XmlError(u"entité non déclarée : &"_qs + QString::fromUtf8(body.data(), qsizetype(body.size())) +
+                           u';');
         text = semicolon + 1;
     }
 }

@@ -28,9 +28,7 @@ struct FileCloser
 } // namespace
 
 ZipArchive::ZipArchive(zip_t* archive, QByteArray bytes, QString label)
-    : m_bytes(std::move(bytes))
-    , m_zip(archive)
-    , m_label(std::move(label))
+    : m_bytes(std::move(bytes)), m_zip(archive), m_label(std::move(label))
 {
     const zip_int64_t count = zip_get_num_entries(m_zip.get(), 0);
     // Every entry's compressed data has its own place in a sound archive; when the declared
@@ -43,8 +41,8 @@ ZipArchive::ZipArchive(zip_t* archive, QByteArray bytes, QString label)
             fail(failureText(zip_get_error(m_zip.get())));
         // Clamped so that the sum cannot overflow before it is compared.
         const zip_uint64_t compressed = (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : 0;
-        needed += localHeaderBytes + qint64(std::strlen(rawName))
-            + qint64(std::min<zip_uint64_t>(compressed, zip_uint64_t(m_bytes.size()) + 1));
+        needed += localHeaderBytes + qint64(std::strlen(rawName)) +
+                  qint64(std::min<zip_uint64_t>(compressed, zip_uint64_t(m_bytes.size()) + 1));
         if (needed > m_bytes.size())
             fail(u"entrées qui se chevauchent"_qs);
         m_names.append(QString::fromUtf8(zip_get_name(m_zip.get(), zip_uint64_t(i), 0)));

@@ -32,8 +32,9 @@ TEST(Epub, ReadsTheSpineInOrderWithMetadata)
               {u"Misc/ch4.xhtml"_qs, xhtml("<section><p>Quatrième</p></section>")}});
     EXPECT_EQ(paragraphs(result), (QStringList{u"Premier chapitre"_qs, u"Il était une fois."_qs, u"Fin."_qs,
                                                u"Sans titre de niveau."_qs, u"Troisième"_qs, u"Quatrième"_qs}));
-    EXPECT_EQ(marks(result), (Marks{{u"Premier chapitre"_qs, 0}, {u"Deuxième"_qs, 41}, {u"Chapitre 3"_qs, 63},
-                                    {u"Chapitre 4"_qs, 73}}));
+    EXPECT_EQ(
+        marks(result),
+        (Marks{{u"Premier chapitre"_qs, 0}, {u"Deuxième"_qs, 41}, {u"Chapitre 3"_qs, 63}, {u"Chapitre 4"_qs, 73}}));
     EXPECT_EQ(result.title, u"Les Misérables"_qs);
     EXPECT_EQ(result.author, u"Victor Hugo"_qs);
 }
@@ -45,8 +46,8 @@ TEST(Epub, ContentWalkKeepsBodyTextOnly)
                             "<script>var secret = 1;</script><nav>Sommaire</nav>"
                             "<blockquote>Cité &amp; <![CDATA[brut]]><!-- commentaire --></blockquote>"
                             "<h3></h3><div>Texte<h1>Plus tard</h1></div>";
-    const ExtractionResult result =
-        readEpub(package({{"c", "c.xhtml"}}, "<dc:creator>  </dc:creator>"), {{u"OEBPS/c.xhtml"_qs, xhtml(body, "Tête")}});
+    const ExtractionResult result = readEpub(package({{"c", "c.xhtml"}}, "<dc:creator>  </dc:creator>"),
+                                             {{u"OEBPS/c.xhtml"_qs, xhtml(body, "Tête")}});
     EXPECT_EQ(paragraphs(result), (QStringList{u"Un café et un thé."_qs, u"avant"_qs, u"milieu"_qs, u"après"_qs,
                                                u"Cité & brut"_qs, u"Texte"_qs, u"Plus tard"_qs}));
     // The empty heading takes the paragraph collected before it.
@@ -63,7 +64,7 @@ TEST(Epub, MarkupThatIsNotXmlIsReadAsPlainMarkup)
         "<p>Deux &amp; &#233;t&#xE9; &lt;p&gt; AT&T<br>suite</p><p>inachevé <a href=";
     const QByteArray headOpen = "<html><head><title>Seul titre<body><p>Corps";
     const ExtractionResult result = readEpub(package({{"a", "a.xhtml"}, {"b", "b.xhtml"}}, ""),
-                                         {{u"OEBPS/a.xhtml"_qs, broken}, {u"OEBPS/b.xhtml"_qs, headOpen}});
+                                             {{u"OEBPS/a.xhtml"_qs, broken}, {u"OEBPS/b.xhtml"_qs, headOpen}});
     EXPECT_EQ(paragraphs(result), (QStringList{u"Premier"_qs, u"gras"_qs, u"Deux & été <p> AT&T"_qs, u"suite"_qs,
                                                u"inachevé"_qs, u"Corps"_qs}));
     EXPECT_EQ(marks(result), (Marks{{u"Chapitre 1"_qs, 0}, {u"Chapitre 2"_qs, 48}}));
@@ -106,8 +107,8 @@ TEST(Epub, EncryptedResourcesOutsideTheSpineAndBlankBooksAreNoError)
     const QByteArray fonts = R"(<encryption><EncryptedData><CipherData><CipherReference URI="OEBPS/Fonts/a%20b.otf"/>)"
                              R"(</CipherData></EncryptedData></encryption>)";
     const ExtractionResult result =
-        readEpub(package({{"c", "c.xhtml"}}, ""), {{u"OEBPS/c.xhtml"_qs, xhtml("<p>Texte</p>")},
-                                               {u"META-INF/encryption.xml"_qs, fonts}});
+        readEpub(package({{"c", "c.xhtml"}}, ""),
+                 {{u"OEBPS/c.xhtml"_qs, xhtml("<p>Texte</p>")}, {u"META-INF/encryption.xml"_qs, fonts}});
     EXPECT_EQ(result.text, u"Texte"_qs);
     EXPECT_TRUE(readEpub(package({{"c", "c.xhtml"}}, ""), {{u"OEBPS/c.xhtml"_qs, xhtml("<p> </p>")}}).text.isEmpty());
 }

@@ -50,4 +50,3 @@ inline QString extractionError(DocumentFormat format, const QByteArray& bytes)
 }
 
 } // namespace lirafon::test
-

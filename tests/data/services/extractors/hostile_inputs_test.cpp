@@ -57,13 +57,15 @@ struct HostileCase
 // the size the input claims.
 TEST(HostileInputs, AreRefusedWithBoundedMemory)
 {
-    QByteArray bomb = docxWith("<w:document><w:body><w:p><w:r><w:t>" + QByteArray(ExtractionLimits::maxEntryBytes, 'a')
-                               + "</w:t></w:r></w:p></w:body></w:document>");
+    QByteArray bomb =
+        docxWith("<w:document><w:body><w:p><w:r><w:t>" + QByteArray(ExtractionLimits::maxEntryBytes, 'a') +
+                 "</w:t></w:r></w:p></w:body></w:document>");
     setDeclaredSize(bomb, "word/document.xml", 1000);
 
     const QList<HostileCase> cases{
         {"zip bomb", DocumentFormat::docx, bomb, u"Archive DOCX illisible : contenu décompressé trop volumineux"_qs},
-        {"overlapping entries", DocumentFormat::docx, overlappingZip(), u"Archive DOCX illisible : entrées qui se chevauchent"_qs},
+        {"overlapping entries", DocumentFormat::docx, overlappingZip(),
+         u"Archive DOCX illisible : entrées qui se chevauchent"_qs},
         {"deep document", DocumentFormat::docx, docxWith("<w:document>" + nested("w:p", 1000000) + "</w:document>"),
          u"XML Word invalide : imbrication trop profonde"_qs},
         {"deep sheet", DocumentFormat::spreadsheet,
@@ -83,13 +85,15 @@ TEST(HostileInputs, AreRefusedWithBoundedMemory)
          xlsxWithSheet(R"(<worksheet><row><c r="ZZZZZZZZ1"><v>1</v></c></row></worksheet>)"),
          u"Classeur trop grand : cellule au-delà de la colonne XFD"_qs},
         {"gaps past the cell cap", DocumentFormat::spreadsheet,
-         xlsxWithSheet("<worksheet>" + QByteArray(R"(<row><c r="XFD1"><v>1</v></c></row>)").repeated(1100) + "</worksheet>"),
+         xlsxWithSheet("<worksheet>" + QByteArray(R"(<row><c r="XFD1"><v>1</v></c></row>)").repeated(1100) +
+                       "</worksheet>"),
          u"Classeur trop grand : trop de cellules"_qs},
         {"missing document part", DocumentFormat::docx, makeZip({{u"word/other.xml"_qs, "<x/>"}}),
          u"Aucun document Word dans cette archive"_qs},
         {"missing workbook part", DocumentFormat::spreadsheet, makeZip({{u"xl/worksheets/sheet1.xml"_qs, "<x/>"}}),
          u"Classeur sans description"_qs},
-        {"text with a .docx name", DocumentFormat::docx, "Ceci n'est pas une archive.", u"Archive DOCX illisible : "_qs},
+        {"text with a .docx name", DocumentFormat::docx, "Ceci n'est pas une archive.",
+         u"Archive DOCX illisible : "_qs},
         {"deep container", DocumentFormat::epub, epubWith(nested("rootfiles", 1000000)),
          u"XML EPUB invalide : imbrication trop profonde"_qs},
         {"undeclared entity in the container", DocumentFormat::epub,

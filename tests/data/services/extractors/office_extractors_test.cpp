@@ -12,10 +12,10 @@ const QByteArray xmlDeclaration = R"(<?xml version="1.0" encoding="UTF-8" standa
 
 QByteArray wordDocument(const QByteArray& body)
 {
-    return xmlDeclaration
-        + R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
-          R"(xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006"><w:body>)"
-        + body + "</w:body></w:document>";
+    return xmlDeclaration +
+           R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
+           R"(xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006"><w:body>)" +
+           body + "</w:body></w:document>";
 }
 
 QByteArray docx(const QByteArray& body)
@@ -25,7 +25,8 @@ QByteArray docx(const QByteArray& body)
 
 QByteArray paragraph(const QByteArray& runs, const QByteArray& style = {})
 {
-    const QByteArray properties = style.isEmpty() ? QByteArray() : R"(<w:pPr><w:pStyle w:val=")" + style + R"("/></w:pPr>)";
+    const QByteArray properties =
+        style.isEmpty() ? QByteArray() : R"(<w:pPr><w:pStyle w:val=")" + style + R"("/></w:pPr>)";
     return "<w:p>" + properties + runs + "</w:p>";
 }
 
@@ -40,10 +41,10 @@ TEST(Docx, HeadingsStartChaptersAndRunsJoin)
 {
     const ExtractionResult result = extract(
         DocumentFormat::docx,
-        docx(paragraph(run("Introduction"), "Heading1") + paragraph(run("Bonjour") + run(" ") + run("le monde"))
-             + paragraph(run("un") + "<w:r><w:tab/><w:t>deux</w:t><w:br/><w:t>trois</w:t><w:cr/></w:r>")
-             + paragraph(run("   "), "Heading2") + paragraph(run("Suite &amp; fin &#233;t&#xE9;"), "Titre-3")
-             + "<w:tbl><w:tr><w:tc>" + paragraph(run("Cellule")) + "</w:tc></w:tr></w:tbl>"));
+        docx(paragraph(run("Introduction"), "Heading1") + paragraph(run("Bonjour") + run(" ") + run("le monde")) +
+             paragraph(run("un") + "<w:r><w:tab/><w:t>deux</w:t><w:br/><w:t>trois</w:t><w:cr/></w:r>") +
+             paragraph(run("   "), "Heading2") + paragraph(run("Suite &amp; fin &#233;t&#xE9;"), "Titre-3") +
+             "<w:tbl><w:tr><w:tc>" + paragraph(run("Cellule")) + "</w:tc></w:tr></w:tbl>"));
     EXPECT_EQ(paragraphs(result), (QStringList{u"Introduction"_qs, u"Bonjour le monde"_qs, u"un deux trois"_qs,
                                                u"Suite & fin été"_qs, u"Cellule"_qs}));
     EXPECT_EQ(marks(result), (Marks{{u"Introduction"_qs, 0}, {u"Suite & fin été"_qs, 44}}));
@@ -54,13 +55,13 @@ TEST(Docx, HeadingsStartChaptersAndRunsJoin)
 TEST(Docx, TextBoxesAreReadOnceBesideTheirFallback)
 {
     const QByteArray box = "<w:txbxContent>" + paragraph(run("Encadré")) + "</w:txbxContent>";
-    const ExtractionResult result = extract(
-        DocumentFormat::docx,
-        docx(paragraph(run("Avant ") + "<w:r><mc:AlternateContent><mc:Choice Requires=\"wps\"><w:drawing>" + box
-                       + "</w:drawing></mc:Choice><mc:Fallback><w:pict>" + box
-                       + "</w:pict></mc:Fallback></mc:AlternateContent></w:r>" + run(" après"))
-             + paragraph("<w:r><mc:AlternateContent><mc:Fallback>" + run("Seul repli")
-                         + "</mc:Fallback></mc:AlternateContent></w:r>")));
+    const ExtractionResult result =
+        extract(DocumentFormat::docx,
+                docx(paragraph(run("Avant ") + "<w:r><mc:AlternateContent><mc:Choice Requires=\"wps\"><w:drawing>" +
+                               box + "</w:drawing></mc:Choice><mc:Fallback><w:pict>" + box +
+                               "</w:pict></mc:Fallback></mc:AlternateContent></w:r>" + run(" après")) +
+                     paragraph("<w:r><mc:AlternateContent><mc:Fallback>" + run("Seul repli") +
+                               "</mc:Fallback></mc:AlternateContent></w:r>")));
     EXPECT_EQ(paragraphs(result), (QStringList{u"Avant Encadré après"_qs, u"Encadré"_qs, u"Seul repli"_qs}));
 }
 
@@ -94,15 +95,17 @@ namespace {
 
 QByteArray sheetXml(const QByteArray& rows)
 {
-    return xmlDeclaration + R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
-        + rows + "</sheetData></worksheet>";
+    return xmlDeclaration +
+           R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" + rows +
+           "</sheetData></worksheet>";
 }
 
 QList<ZipEntry> workbook(const QByteArray& sheets)
 {
     return {{u"xl/workbook.xml"_qs,
-             xmlDeclaration + R"(<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)"
-                 + sheets + "</sheets></workbook>"}};
+             xmlDeclaration +
+                 R"(<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)" +
+                 sheets + "</sheets></workbook>"}};
 }
 
 } // namespace
@@ -121,27 +124,35 @@ TEST(Spreadsheet, SheetsBecomeChaptersOfDescribedRows)
         {u"xl/sharedStrings.xml"_qs, R"(<sst><si><t>Produit</t></si><si><r><t>Pri</t></r><r><t>x</t></r></si>)"
                                      R"(<si><t>Pomme</t></si></sst>)"},
         {u"xl/worksheets/ventes.xml"_qs,
-         sheetXml(R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1"><v>  </v></c>)"
-                  R"(<c r="D1" t="inlineStr"><is><t>En </t><t>stock</t></is></c></row>)"
-                  R"(<row r="2"><c r="B2"><v>2.5</v></c><c r="D2" t="b"><v>1</v></c></row>)"
-                  R"(<row r="3"><c r="A3" t="s"><v>2</v></c><c t="s"><v>99</v></c><c><v>7</v></c><c r="D3"><v>8</v></c></row>)"
-                  R"(<row r="4"><c r="A4"><v> </v></c></row>)")},
+         sheetXml(
+             R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1"><v>  </v></c>)"
+             R"(<c r="D1" t="inlineStr"><is><t>En </t><t>stock</t></is></c></row>)"
+             R"(<row r="2"><c r="B2"><v>2.5</v></c><c r="D2" t="b"><v>1</v></c></row>)"
+             R"(<row r="3"><c r="A3" t="s"><v>2</v></c><c t="s"><v>99</v></c><c><v>7</v></c><c r="D3"><v>8</v></c></row>)"
+             R"(<row r="4"><c r="A4"><v> </v></c></row>)")},
         {u"xl/worksheets/notes.xml"_qs, sheetXml("")},
-        {u"xl/worksheets/rd.xml"_qs, sheetXml(R"(<row><c t="inlineStr"><is><t>seule</t></is></c><c/><c><v>ligne</v></c></row>)")},
+        {u"xl/worksheets/rd.xml"_qs,
+         sheetXml(R"(<row><c t="inlineStr"><is><t>seule</t></is></c><c/><c><v>ligne</v></c></row>)")},
     };
     const ExtractionResult result = extract(DocumentFormat::spreadsheet, makeZip(entries));
-    EXPECT_EQ(paragraphs(result),
-              (QStringList{u"Feuille Ventes."_qs, u"Colonnes : Produit, Prix, En stock."_qs,
-                           u"Prix : 2.5, En stock : 1."_qs, u"Produit : Pomme, 7, En stock : 8."_qs,
-                           u"Feuille R&D."_qs, u"seule, , ligne"_qs}));
+    EXPECT_EQ(paragraphs(result), (QStringList{u"Feuille Ventes."_qs, u"Colonnes : Produit, Prix, En stock."_qs,
+                                               u"Prix : 2.5, En stock : 1."_qs, u"Produit : Pomme, 7, En stock : 8."_qs,
+                                               u"Feuille R&D."_qs, u"seule, , ligne"_qs}));
     EXPECT_EQ(marks(result), (Marks{{u"Ventes"_qs, 0}, {u"R&D"_qs, 112}}));
 }
 
 TEST(Spreadsheet, ColumnsOfCellReferences)
 {
     const std::vector<std::pair<std::optional<QString>, std::optional<qint64>>> cases{
-        {u"A1"_qs, 0}, {u"B7"_qs, 1}, {u"Z3"_qs, 25}, {u"AB12"_qs, 27}, {u"XFD1"_qs, 16383},
-        {u"a1"_qs, std::nullopt}, {u"7"_qs, std::nullopt}, {QString(), std::nullopt}, {std::nullopt, std::nullopt},
+        {u"A1"_qs, 0},
+        {u"B7"_qs, 1},
+        {u"Z3"_qs, 25},
+        {u"AB12"_qs, 27},
+        {u"XFD1"_qs, 16383},
+        {u"a1"_qs, std::nullopt},
+        {u"7"_qs, std::nullopt},
+        {QString(), std::nullopt},
+        {std::nullopt, std::nullopt},
         {u"ZZZZZZZZZZZZZZZZZZZZ1"_qs, 16384}};
     for (const auto& [reference, column] : cases)
         EXPECT_EQ(columnIndex(reference), column) << reference.value_or(u"none"_qs).toStdString();
@@ -154,7 +165,8 @@ TEST(Spreadsheet, UnreadableWorkbooksRaise)
     EXPECT_EQ(extractionError(DocumentFormat::spreadsheet, makeZip(workbook(""))), u"Classeur sans feuille lisible"_qs);
     QList<ZipEntry> broken = workbook(R"(<sheet name="A"/>)");
     broken += {u"xl/worksheets/sheet1.xml"_qs, "<worksheet><sheetData><row>"};
-    EXPECT_TRUE(extractionError(DocumentFormat::spreadsheet, makeZip(broken)).startsWith(u"XML du classeur invalide : "_qs));
+    EXPECT_TRUE(
+        extractionError(DocumentFormat::spreadsheet, makeZip(broken)).startsWith(u"XML du classeur invalide : "_qs));
     EXPECT_TRUE(extractionError(DocumentFormat::spreadsheet, "PK").startsWith(u"Archive XLSX illisible : "_qs));
     // Missing and blank sheets leave an empty workbook, which is no error here.
     EXPECT_TRUE(extract(DocumentFormat::spreadsheet, makeZip(workbook(R"(<sheet name="A"/>)"))).text.isEmpty());
@@ -167,10 +179,11 @@ QByteArray slideXml(const QList<QByteArray>& paragraphTexts)
     QByteArray body;
     for (const QByteArray& text : paragraphTexts)
         body += "<a:p><a:r><a:t>" + text + "</a:t></a:r></a:p>";
-    return xmlDeclaration + R"(<p:sld xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )"
-                            R"(xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main"><p:cSld><p:spTree>)"
-                            R"(<p:sp><p:txBody>)"
-        + body + "</p:txBody></p:sp><p:pic/></p:spTree></p:cSld></p:sld>";
+    return xmlDeclaration +
+           R"(<p:sld xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )"
+           R"(xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main"><p:cSld><p:spTree>)"
+           R"(<p:sp><p:txBody>)" +
+           body + "</p:txBody></p:sp><p:pic/></p:spTree></p:cSld></p:sld>";
 }
 
 } // namespace
@@ -179,23 +192,21 @@ TEST(Slides, SlidesInNumberOrderWithTheirNotes)
 {
     const QByteArray longTitle(60, 'T');
     const ExtractionResult result = extract(
-        DocumentFormat::slides,
-        makeZip({{u"ppt/slides/slide10.xml"_qs, slideXml({"Dix", "fin"})},
-                 {u"ppt/slides/slide1.xml"_qs, slideXml({"Accueil<a:br/>sous-titre", "  "})},
-                 {u"ppt/slides/slide2.xml"_qs, slideXml({})},
-                 {u"ppt/slides/slide3.xml"_qs, slideXml({longTitle})},
-                 {u"ppt/slides/slide4.xml"_qs, slideXml({})},
-                 {u"ppt/slides/slide5.xml"_qs, "<p:sld><a:p><a:t>cassé</a:p>"},
-                 {u"ppt/slides/_rels/slide1.xml.rels"_qs, "<Relationships/>"},
-                 {u"ppt/notesSlides/notesSlide2.xml"_qs, slideXml({"Note seule"})},
-                 {u"ppt/notesSlides/notesSlide10.xml"_qs, slideXml({"Note dix"})}}));
-    EXPECT_EQ(paragraphs(result), (QStringList{u"Accueil sous-titre"_qs, u"Note seule"_qs, QString::fromLatin1(longTitle),
-                                               u"Dix"_qs, u"fin"_qs, u"Note dix"_qs}));
-    EXPECT_EQ(marks(result),
-              (Marks{{u"Diapositive 1 — Accueil"_qs, 0},
-                     {u"Diapositive 2"_qs, 19},
-                     {u"Diapositive 3 — "_qs + QString(45, u'T') + u"…"_qs, 30},
-                     {u"Diapositive 10 — Dix"_qs, 91}}));
+        DocumentFormat::slides, makeZip({{u"ppt/slides/slide10.xml"_qs, slideXml({"Dix", "fin"})},
+                                         {u"ppt/slides/slide1.xml"_qs, slideXml({"Accueil<a:br/>sous-titre", "  "})},
+                                         {u"ppt/slides/slide2.xml"_qs, slideXml({})},
+                                         {u"ppt/slides/slide3.xml"_qs, slideXml({longTitle})},
+                                         {u"ppt/slides/slide4.xml"_qs, slideXml({})},
+                                         {u"ppt/slides/slide5.xml"_qs, "<p:sld><a:p><a:t>cassé</a:p>"},
+                                         {u"ppt/slides/_rels/slide1.xml.rels"_qs, "<Relationships/>"},
+                                         {u"ppt/notesSlides/notesSlide2.xml"_qs, slideXml({"Note seule"})},
+                                         {u"ppt/notesSlides/notesSlide10.xml"_qs, slideXml({"Note dix"})}}));
+    EXPECT_EQ(paragraphs(result), (QStringList{u"Accueil sous-titre"_qs, u"Note seule"_qs,
+                                               QString::fromLatin1(longTitle), u"Dix"_qs, u"fin"_qs, u"Note dix"_qs}));
+    EXPECT_EQ(marks(result), (Marks{{u"Diapositive 1 — Accueil"_qs, 0},
+                                    {u"Diapositive 2"_qs, 19},
+                                    {u"Diapositive 3 — "_qs + QString(45, u'T') + u"…"_qs, 30},
+                                    {u"Diapositive 10 — Dix"_qs, 91}}));
 }
 
 TEST(Slides, PresentationsWithoutTextRaise)

@@ -1,7 +1,7 @@
+#include "core/utils/white_space.h"
 #include "data/services/extractors/decode_text.h"
 #include "data/services/extractors/delimited_text_extractor.h"
 #include "data/services/extractors/document_builder.h"
-#include "core/utils/white_space.h"
 #include "extraction_test_support.h"
 
 #include <QRegularExpression>
@@ -20,12 +20,19 @@ QStringList textParagraphs(DocumentFormat format, const QString& text)
 
 TEST(DecodeText, ReadsUtf8Utf16AndWindows1252)
 {
-    EXPECT_EQ(decodeText(QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9")), u"café"_qs);
+    EXPECT_EQ(decodeText(QByteArray("\xEF\xBB\xBF"
+                                    "caf\xC3\xA9")),
+              u"café"_qs);
     EXPECT_EQ(decodeText(QByteArray("caf\xC3\xA9")), u"café"_qs);
     EXPECT_EQ(decodeText(QByteArray("caf\xE9")), u"café"_qs);
     // Not UTF-8 without a byte-order mark: Windows-1252, whose quotes and euro sign Latin-1 lacks.
-    EXPECT_EQ(decodeText(QByteArray("\x93" "oui\x94 \x80 \x81")), u"“oui” € \u0081"_qs);
-    EXPECT_EQ(decodeText(QByteArray("\xFF\xFE" "c\0a\0f\0\xE9\0", 10)), u"café"_qs);
+    EXPECT_EQ(decodeText(QByteArray("\x93"
+                                    "oui\x94 \x80 \x81")),
+              u"“oui” € \u0081"_qs);
+    EXPECT_EQ(decodeText(QByteArray("\xFF\xFE"
+                                    "c\0a\0f\0\xE9\0",
+                                    10)),
+              u"café"_qs);
     EXPECT_EQ(decodeText(QByteArray("\xFE\xFF\0c\0a\0f\0\xE9", 10)), u"café"_qs);
     EXPECT_EQ(decodeText(QByteArray()), QString());
     // Only the first byte-order mark is dropped.
@@ -62,9 +69,10 @@ TEST(DocumentBuilder, CollapsesParagraphsAndPlacesMarks)
 TEST(DocumentBuilder, CollapsesLikeTheRegexRuleFromUtf16AndUtf8)
 {
     const QRegularExpression runs(QString::fromUtf16(WhiteSpace::regexSpaceClass) + u'+');
-    const QStringList alphabet{u"a"_qs, u"Z"_qs, u"é"_qs, u"’"_qs, u"😀"_qs, u" "_qs, u"  "_qs, u"\t"_qs,
-                               u"\n"_qs, u"\r\n"_qs, u"\u00A0"_qs, u"\u2003"_qs, u"\u3000"_qs, u"\uFEFF"_qs,
-                               u"\u0085"_qs, u"\u200B"_qs, u"mot "_qs, u"abcdefghijklmnop"_qs};
+    const QStringList alphabet{
+        u"a"_qs,      u"Z"_qs,      u"é"_qs,      u"’"_qs,      u"😀"_qs,      u" "_qs,
+        u"  "_qs,     u"\t"_qs,     u"\n"_qs,     u"\r\n"_qs,   u"\u00A0"_qs, u"\u2003"_qs,
+        u"\u3000"_qs, u"\uFEFF"_qs, u"\u0085"_qs, u"\u200B"_qs, u"mot "_qs,   u"abcdefghijklmnop"_qs};
     quint32 seed = 7;
     for (int round = 0; round < 3000; ++round) {
         QString text;
@@ -125,15 +133,16 @@ TEST(Markdown, StripsInlineMarkupAndReadsTablesQuotesAndCode)
 
 TEST(Json, WritesMembersInDocumentOrder)
 {
-    EXPECT_EQ(textParagraphs(DocumentFormat::json,
-                             uR"({"nom": "Ada", "actif": true, "notes": [1, 2], "adresse": {"ville": null}, "vide": []})"_qs),
-              (QStringList{u"nom : Ada"_qs, u"actif : oui"_qs, u"notes : 1, 2"_qs, u"adresse"_qs,
-                           u"ville : aucune valeur"_qs, u"vide :"_qs}));
+    EXPECT_EQ(
+        textParagraphs(DocumentFormat::json,
+                       uR"({"nom": "Ada", "actif": true, "notes": [1, 2], "adresse": {"ville": null}, "vide": []})"_qs),
+        (QStringList{u"nom : Ada"_qs, u"actif : oui"_qs, u"notes : 1, 2"_qs, u"adresse"_qs, u"ville : aucune valeur"_qs,
+                     u"vide :"_qs}));
     EXPECT_EQ(textParagraphs(DocumentFormat::json, uR"({"z": 1, "a": 2, "m": 3})"_qs),
               (QStringList{u"z : 1"_qs, u"a : 2"_qs, u"m : 3"_qs}));
     EXPECT_EQ(textParagraphs(DocumentFormat::json, uR"([{"a": "x"}, {"b": false}, "seul", [7, {"c": 1}]])"_qs),
-              (QStringList{u"Élément 1"_qs, u"a : x"_qs, u"Élément 2"_qs, u"b : non"_qs, u"seul"_qs,
-                           u"Élément 4"_qs, u"7"_qs, u"Élément 2"_qs, u"c : 1"_qs}));
+              (QStringList{u"Élément 1"_qs, u"a : x"_qs, u"Élément 2"_qs, u"b : non"_qs, u"seul"_qs, u"Élément 4"_qs,
+                           u"7"_qs, u"Élément 2"_qs, u"c : 1"_qs}));
     EXPECT_EQ(textParagraphs(DocumentFormat::json, uR"({"liste": [1, [2]]})"_qs),
               (QStringList{u"liste"_qs, u"1"_qs, u"Élément 2"_qs, u"2"_qs}));
     EXPECT_EQ(textParagraphs(DocumentFormat::json, uR"("\u00e9t\u00E9 \"chaud\"\n")"_qs),
@@ -143,9 +152,8 @@ TEST(Json, WritesMembersInDocumentOrder)
 
 TEST(Json, WritesNumbersAsTheyWereRead)
 {
-    const QStringList expected{u"100"_qs,         u"-7"_qs,    u"2.5"_qs,    u"100.0"_qs,
-                               u"1000.0"_qs,      u"1e+21"_qs, u"1.5e-7"_qs, u"0.000001"_qs,
-                               u"-0.0"_qs,        u"12345678901234567000.0"_qs};
+    const QStringList expected{u"100"_qs,   u"-7"_qs,     u"2.5"_qs,      u"100.0"_qs, u"1000.0"_qs,
+                               u"1e+21"_qs, u"1.5e-7"_qs, u"0.000001"_qs, u"-0.0"_qs,  u"12345678901234567000.0"_qs};
     EXPECT_EQ(textParagraphs(DocumentFormat::json,
                              u"[100, -7, 2.5, 100.0, 1e3, 1e21, 1.5e-7, 0.000001, -0.0, 12345678901234567890]"_qs),
               expected);

@@ -34,9 +34,8 @@ QString readError(ZipArchive& archive, const QString& name)
 
 TEST(ZipArchive, ReadsEntriesByExactName)
 {
-    ZipArchive archive = openZip(makeZip({{u"b/deux.xml"_qs, "<deux/>"}, {u"a.txt"_qs, "un", true},
-                                          {u"vide"_qs, QByteArray()}}),
-                                 u"DOCX"_qs);
+    ZipArchive archive = openZip(
+        makeZip({{u"b/deux.xml"_qs, "<deux/>"}, {u"a.txt"_qs, "un", true}, {u"vide"_qs, QByteArray()}}), u"DOCX"_qs);
     EXPECT_EQ(archive.entryNames(), (QStringList{u"b/deux.xml"_qs, u"a.txt"_qs, u"vide"_qs}));
     EXPECT_EQ(archive.read(u"b/deux.xml"_qs), QByteArray("<deux/>"));
     EXPECT_EQ(archive.read(u"a.txt"_qs), QByteArray("un"));
