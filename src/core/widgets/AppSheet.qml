@@ -127,7 +127,7 @@ T.Popup {
                     objectName: "sheetClose"
                     iconName: "close"
                     tooltip: Strings.tr("action.close")
-                    tapAction: () => root.closeWith(undefined)
+                    onClicked: root.closeWith(undefined)
                 }
             }
 

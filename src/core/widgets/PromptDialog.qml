@@ -40,13 +40,13 @@ AppDialog {
     property Item cancelButton: AppTextButton {
         objectName: "cancelButton"
         text: "Annuler"
-        tapAction: () => root.closeWith(undefined)
+        onClicked: root.closeWith(undefined)
     }
 
     property Item confirmButton: AppTextButton {
         objectName: "confirmButton"
         text: root.confirmLabel
-        tapAction: () => root.closeWith(root.fieldText)
+        onClicked: root.closeWith(root.fieldText)
     }
 
     Component {
