@@ -131,8 +131,6 @@ QCoro::Task<std::optional<StorageFolder>> DeviceLibraryRepository::addFolder(Sca
     folder.name = grant->name;
     folder.grantedAt = m_clock.now();
     m_dao.upsertFolder(folder);
-    // Tasks are named before they are awaited: GCC 12 mishandles arguments of a coroutine called
-    // inside a co_await expression.
     QCoro::Task<ScanReport> scanning = scanFolder(folder, std::move(onProgress));
     co_await std::move(scanning);
     co_return m_dao.findFolder(folder.treeUri).value_or(folder);

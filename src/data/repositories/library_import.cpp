@@ -49,8 +49,6 @@ QString scannedPagesName(qsizetype count)
 QCoro::Task<ImportOutcome> LibraryRepository::importDocument(ImportStageCallback onStage)
 {
     report(onStage, ImportStage::picking);
-    // Tasks are made before their co_await: GCC 12 destroys temporaries of a co_await
-    // expression twice.
     QCoro::Task<PickedFile> picking = m_picker.pick();
     PickedFile file = co_await std::move(picking);
     QCoro::Task<ImportOutcome> ingesting =

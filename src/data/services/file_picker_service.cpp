@@ -9,10 +9,12 @@ namespace lirafon {
 
 QCoro::Task<PickedFile> FilePickerService::pick()
 {
+    const QString title = u"Choisir un document à écouter"_qs;
+    const QStringList extensions = DocumentFormats::pickableExtensions();
     std::optional<QString> path;
     try {
-        path =
-            co_await m_dialogs.chooseFile(u"Choisir un document à écouter"_qs, DocumentFormats::pickableExtensions());
+        QCoro::Task<std::optional<QString>> choosing = m_dialogs.chooseFile(title, extensions);
+        path = co_await std::move(choosing);
     } catch (const std::exception&) {
         throw AppFailure::of(FailureKind::unreadable, std::current_exception());
     }
