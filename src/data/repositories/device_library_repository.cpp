@@ -1,6 +1,7 @@
 #include "data/repositories/device_library_repository.h"
 
 #include "core/errors/app_failure.h"
+#include "core/utils/background_work.h"
 #include "core/utils/clock.h"
 #include "core/utils/file_names.h"
 #include "core/utils/row_ids.h"
@@ -13,32 +14,14 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QPromise>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <deque>
 #include <exception>
-#include <type_traits>
 #include <variant>
 
 namespace lirafon {
 
 namespace {
-
-// Runs a file-system step on a pool thread so that a slow disk never freezes the window; the
-// future carries its result or its error back to the coroutine that awaits it.
-template <typename Job>
-auto onWorker(Job job) -> QFuture<std::invoke_result_t<Job>>
-{
-    using Result = std::invoke_result_t<Job>;
-    return QtConcurrent::run([job = std::move(job)](QPromise<Result>& promise) {
-        try {
-            promise.addResult(job());
-        } catch (...) {
-            promise.setException(std::current_exception());
-        }
-    });
-}
 
 // Hidden entries and the system's own folders are never descended into or indexed.
 bool isSkipped(const QString& name)
@@ -95,7 +78,7 @@ QCoro::Task<> DeviceLibraryRepository::syncGrants()
     QStringList granted;
     try {
         QFuture<QStringList> answer =
-            onWorker([access = m_access.get(), keys] { return access->grantedFolders(keys); });
+            BackgroundWork::onWorker([access = m_access.get(), keys] { return access->grantedFolders(keys); });
         granted = co_await answer;
     } catch (const AppFailure&) {
         co_return;
@@ -145,8 +128,8 @@ QCoro::Task<ScanReport> DeviceLibraryRepository::scanFolder(StorageFolder folder
         }
         QList<StorageEntry> entries;
         try {
-            QFuture<QList<StorageEntry>> listing =
-                onWorker([access = m_access.get(), path = item.path] { return access->children(path); });
+            QFuture<QList<StorageEntry>> listing = BackgroundWork::onWorker(
+                [access = m_access.get(), path = item.path] { return access->children(path); });
             entries = co_await listing;
         } catch (const AppFailure&) {
             if (!item.relativePath.isEmpty())
@@ -265,7 +248,7 @@ QString DeviceLibraryRepository::cachePathFor(const DeviceFile& file) const
 QCoro::Task<Document> DeviceLibraryRepository::importThroughCache(DeviceFile file, QString copy)
 {
     // The copy stops one byte past the limit: a file that grew since the scan is never read whole.
-    QFuture<qint64> copying = onWorker([access = m_access.get(), copy, source = file.documentId] {
+    QFuture<qint64> copying = BackgroundWork::onWorker([access = m_access.get(), copy, source = file.documentId] {
         return access->copyTo(copy, source, ImportGate::maxBytes);
     });
     qint64 length = 0;
@@ -285,7 +268,7 @@ QCoro::Task<Document> DeviceLibraryRepository::importThroughCache(DeviceFile fil
         QCoro::Task<ImportOutcome> importing = m_library.importScan({page}, FileNames::title(file.name));
         co_return documentOf(co_await std::move(importing));
     }
-    QFuture<QByteArray> reading = onWorker([copy] { return ImportGate::readLimited(copy); });
+    QFuture<QByteArray> reading = BackgroundWork::onWorker([copy] { return ImportGate::readLimited(copy); });
     QByteArray bytes = co_await reading;
     // The size of what is imported; the index may hold the size of an older version.
     const qint64 size = bytes.size();
