@@ -6,6 +6,7 @@
 #include "core/utils/file_names.h"
 #include "core/utils/row_ids.h"
 #include "core/utils/white_space.h"
+#include "data/local/app_database.h"
 #include "data/repositories/library_repository.h"
 #include "data/services/import_gate.h"
 #include "data/services/ocr_service.h"
@@ -41,8 +42,8 @@ Document documentOf(const ImportOutcome& outcome)
 DeviceLibraryRepository::DeviceLibraryRepository(AppDatabase& database, std::unique_ptr<StorageAccessService> access,
                                                  FileStore fileStore, LibraryRepository& library, OcrService& ocr,
                                                  const Clock& clock)
-    : m_dao(database), m_access(std::move(access)), m_fileStore(std::move(fileStore)), m_library(library), m_ocr(ocr),
-      m_clock(clock)
+    : m_database(database), m_dao(database), m_access(std::move(access)), m_fileStore(std::move(fileStore)),
+      m_library(library), m_ocr(ocr), m_clock(clock)
 {}
 
 QList<FolderSummary> DeviceLibraryRepository::childFolders(const QString& folderPath, const QString& treeUri)
@@ -175,7 +176,13 @@ QCoro::Task<ScanReport> DeviceLibraryRepository::scanFolder(StorageFolder folder
         ++report.foldersScanned;
     }
 
-    m_dao.replaceFolderFiles(folder.treeUri, kept, m_clock.now());
+    // Thousands of rows take a while to write: a connection of the worker's own writes them.
+    QFuture<void> writing =
+        BackgroundWork::onWorker([&database = m_database, treeUri = folder.treeUri, kept, time = m_clock.now()] {
+            const std::unique_ptr<AppDatabase> connection = database.openSibling();
+            DeviceFileDao(*connection).replaceFolderFiles(treeUri, kept, time);
+        });
+    co_await writing;
     report.filesFound = kept.size();
     co_return report;
 }

@@ -410,3 +410,20 @@ TEST(AppDatabase, TextsReadBackAsSqliteItselfDecodesThem)
         EXPECT_EQ(statement.text("value"), expected);
     }
 }
+
+TEST(AppDatabase, ASiblingConnectionWritesTheSameFileWithTheSameRules)
+{
+    auto database = AppDatabase::open(databaseFile());
+    const std::unique_ptr<AppDatabase> sibling = database->openSibling();
+    // Foreign keys hold on the sibling too.
+    EXPECT_THROW(sibling->transaction([](SqliteConnection& c) {
+        c.execute("INSERT INTO chapters (document_id, position, title, start_offset, end_offset, is_user_edited) "
+                  "VALUES ('nobody', 0, 't', 0, 1, 0)");
+    }),
+                 SqliteError);
+    sibling->transaction([](SqliteConnection& c) {
+        c.execute("INSERT INTO documents (id, title, format, original_name, size_bytes, content_hash, char_count, "
+                  "word_count, imported_at) VALUES ('s-1', 't', 'pdf', 'n', 1, 'h', 1, 1, 1)");
+    });
+    EXPECT_EQ(count(database->connection(), "documents"), 1);
+}
