@@ -61,11 +61,14 @@ public:
 
         QElapsedTimer clock;
         clock.start();
-        // Kept running between the cases, so that each program starts at once.
-        m_ready = execute(QStringLiteral(LIRAFON_WINESERVER), {QStringLiteral("-p")}) == 0 &&
+        // Kept running between the cases, so that each program starts at once, and for a few
+        // seconds after the last one should this program end without stopping it.
+        m_ready = execute(QStringLiteral(LIRAFON_WINESERVER), {QStringLiteral("-p10")}) == 0 &&
                   execute(QStringLiteral(LIRAFON_WINE), {QStringLiteral("wineboot"), QStringLiteral("--init")}) == 0 &&
                   setDpi(96);
         std::cout << "wine prefix ready in " << clock.elapsed() << " ms" << std::endl;
+        if (!m_ready)
+            std::cout << lastOutput().toStdString() << std::endl;
     }
 
     ~WinePrefix() { execute(QStringLiteral(LIRAFON_WINESERVER), {QStringLiteral("-k")}); }
@@ -88,7 +91,9 @@ public:
         return exitCode == 0;
     }
 
-    // The exit code of a Windows program run to its end; -1 when it did not end in time.
+    // The exit code of a Windows program run to its end; -1 when it did not end in time. Its
+    // output goes to a file rather than a pipe: the wine processes it starts (the desktop, the
+    // services) outlive it and would hold a pipe open.
     int execute(const QString& program, const QStringList& arguments,
                 const QProcessEnvironment& extra = QProcessEnvironment(), const QString& workingFolder = {})
     {
@@ -98,8 +103,8 @@ public:
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(workingFolder.isEmpty() ? m_root.path() : workingFolder);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setStandardOutputFile(outputPath());
         process.start(program, arguments);
         if (!process.waitForFinished(120'000)) {
             process.kill();
@@ -109,7 +114,16 @@ public:
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
+    // What the last program run wrote.
+    QString lastOutput() const
+    {
+        QFile output(outputPath());
+        return output.open(QIODevice::ReadOnly) ? QString::fromUtf8(output.readAll()) : QString();
+    }
+
 private:
+    QString outputPath() const { return m_root.path() + QStringLiteral("/output.txt"); }
+
     QTemporaryDir m_root;
     QProcessEnvironment m_environment;
     unsigned m_dpi = 0;
@@ -194,7 +208,7 @@ TEST_P(HostRunTest, DrivesTheApplicationInOrderAndShowsTheWindowAtItsFirstFrame)
     const HostCase& expected = GetParam();
     ASSERT_TRUE(prefix().setDpi(expected.dpi));
     const HostRun result = run(hostProgram, expected.arguments, expected.mode, prefix().path());
-    EXPECT_EQ(result.exitCode, expected.exitCode);
+    EXPECT_EQ(result.exitCode, expected.exitCode) << prefix().lastOutput().toStdString();
     EXPECT_EQ(result.log, expected.log);
 }
 
@@ -245,7 +259,7 @@ TEST_F(HostUnderWine, WithoutItsLibraryExitsWithOneAndNeverLooksElsewhere)
     ASSERT_TRUE(QDir().mkpath(alone));
     ASSERT_TRUE(QFile::copy(hostProgram, alone + QStringLiteral("/lirafon.exe")));
     const HostRun result = run(alone + QStringLiteral("/lirafon.exe"), {}, QStringLiteral("close"), hostFolder);
-    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.exitCode, 1) << prefix().lastOutput().toStdString();
     EXPECT_THAT(result.log, testing::IsEmpty());
 }
 
