@@ -1,6 +1,7 @@
 #include "core/errors/app_failure.h"
 #include "data/services/tts_service.h"
 #include "speech_test_support.h"
+#include "support/failure_kind_of.h"
 #include "support/run_task.h"
 
 #include <QCoro/QCoroTask>
@@ -19,10 +20,7 @@ protected:
         auto fake = std::make_unique<FakeSynthesizer>();
         engine = fake.get();
         engine->languageAnswer = {u"fr-FR"_qs, u"fr-FR"_qs, u""_qs, u"en-US"_qs};
-        engine->voiceAnswer = {{{u"name"_qs, u"Amélie"_qs}, {u"locale"_qs, u"fr-FR"_qs}},
-                               {{u"name"_qs, u"Sam"_qs}, {u"locale"_qs, u"en-US"_qs}},
-                               {{u"name"_qs, u"Nameless"_qs}},
-                               {{u"name"_qs, u"Luc"_qs}, {u"locale"_qs, u"fr_CA"_qs}}};
+        engine->voiceAnswer = {{u"Amélie"_qs, u"fr-FR"_qs}, {u"Sam"_qs, u"en-US"_qs}, {u"Luc"_qs, u"fr_CA"_qs}};
         service = std::make_unique<TtsService>(std::move(fake));
     }
 
@@ -36,16 +34,13 @@ protected:
     std::unique_ptr<TtsService> service;
 };
 
+// The engine's failures keep the synthesizer's error as their cause.
 FailureKind failureOf(QCoro::Task<> task)
 {
-    try {
-        runTask(std::move(task));
-    } catch (const AppFailure& failure) {
-        EXPECT_TRUE(failure.cause());
-        return failure.kind();
-    }
-    ADD_FAILURE() << "no failure";
-    return FailureKind::unknown;
+    std::exception_ptr cause;
+    const FailureKind kind = test::failureKindOf(std::move(task), &cause);
+    EXPECT_TRUE(cause);
+    return kind;
 }
 
 } // namespace
@@ -63,7 +58,7 @@ TEST_F(TtsServiceTest, InitialiseLoadsLanguagesAndVoicesOnce)
         codes << language.code;
     EXPECT_EQ(codes, (QStringList{u"en-US"_qs, u"fr-FR"_qs}));
 
-    // The voice without a locale is left out; exact locale first, then the same language.
+    // Exact locale first, then the same language.
     const QList<VoiceOption> french = service->voicesFor(u"fr_fr"_qs);
     ASSERT_EQ(french.size(), 2);
     EXPECT_EQ(french[0].name, u"Amélie"_qs);
