@@ -1,6 +1,7 @@
 #include "dpi_scaling.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using lirafon::host::scaleForDpi;
 
@@ -13,6 +14,11 @@ struct Scaled
     int width;  // of 1280
     int height; // of 720
 };
+
+void PrintTo(const Scaled& scaled, std::ostream* out)
+{
+    *out << scaled.dpi << " DPI";
+}
 
 class DpiScalingTest : public testing::TestWithParam<Scaled>
 {};
