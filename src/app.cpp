@@ -19,6 +19,8 @@
 #include "features/onboarding/onboarding_actions.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
+#include "features/speak/media_take_player.h"
+#include "features/speak/speak_controller.h"
 #include "router/app_router.h"
 
 #include <QCoro/QCoroTask>
@@ -42,6 +44,8 @@ LirafonApp::~LirafonApp()
 {
     // The shared objects go first, in the reverse order of their making; each step runs even
     // when one before it failed.
+    // The speaking controller disposes the speaking repository, and so the recorder.
+    callGuarded([&] { m_speak.reset(); });
     callGuarded([&] { m_appearance.reset(); });
     callGuarded([&] {
         // The speech engine stops speaking and closes its event stream.
@@ -155,6 +159,13 @@ AppearanceController& LirafonApp::appearanceController()
     if (!m_appearance)
         m_appearance = std::make_unique<AppearanceController>(*m_preferences);
     return *m_appearance;
+}
+
+SpeakController& LirafonApp::speakController()
+{
+    if (!m_speak)
+        m_speak = std::make_unique<SpeakController>(speakingRepository(), m_clock, &MediaTakePlayer::create);
+    return *m_speak;
 }
 
 } // namespace lirafon
