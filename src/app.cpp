@@ -16,6 +16,7 @@
 #include "data/services/preferences_service.h"
 #include "data/services/storage_access_service.h"
 #include "data/services/tts_service.h"
+#include "features/learn/learn_controller.h"
 #include "features/onboarding/onboarding_actions.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
@@ -46,6 +47,7 @@ LirafonApp::~LirafonApp()
     // when one before it failed.
     // The speaking controller disposes the speaking repository, and so the recorder.
     callGuarded([&] { m_speak.reset(); });
+    callGuarded([&] { m_learn.reset(); });
     callGuarded([&] { m_appearance.reset(); });
     callGuarded([&] {
         // The speech engine stops speaking and closes its event stream.
@@ -159,6 +161,13 @@ AppearanceController& LirafonApp::appearanceController()
     if (!m_appearance)
         m_appearance = std::make_unique<AppearanceController>(*m_preferences);
     return *m_appearance;
+}
+
+LearnController& LirafonApp::learnController()
+{
+    if (!m_learn)
+        m_learn = std::make_unique<LearnController>(learningRepository(), *m_preferences);
+    return *m_learn;
 }
 
 SpeakController& LirafonApp::speakController()

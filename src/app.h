@@ -15,6 +15,7 @@ class Clock;
 class DeviceLibraryRepository;
 class DialogBroker;
 class FileStore;
+class LearnController;
 class LearningRepository;
 class LibraryRepository;
 class OcrService;
@@ -65,6 +66,7 @@ public:
     StorageRepository& storageRepository();
     SpeechEngine& speechEngine();
     AppearanceController& appearanceController();
+    LearnController& learnController();
     SpeakController& speakController();
 
 private:
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<StorageRepository> m_storage;
     std::unique_ptr<SpeechEngine> m_speech;
     std::unique_ptr<AppearanceController> m_appearance;
+    std::unique_ptr<LearnController> m_learn;
     std::unique_ptr<SpeakController> m_speak;
 };
 
