@@ -21,6 +21,7 @@ class LibraryRepository;
 class OcrService;
 class OnboardingActions;
 class PreferencesService;
+class SpeakController;
 class SpeakingRepository;
 class SpeechEngine;
 class StorageRepository;
@@ -66,6 +67,7 @@ public:
     SpeechEngine& speechEngine();
     AppearanceController& appearanceController();
     LearnController& learnController();
+    SpeakController& speakController();
 
 private:
     std::unique_ptr<PreferencesService> m_preferences;
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<SpeechEngine> m_speech;
     std::unique_ptr<AppearanceController> m_appearance;
     std::unique_ptr<LearnController> m_learn;
+    std::unique_ptr<SpeakController> m_speak;
 };
 
 } // namespace lirafon

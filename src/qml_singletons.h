@@ -5,6 +5,7 @@
 #include "features/onboarding/onboarding_actions.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
+#include "features/speak/speak_controller.h"
 #include "router/app_router.h"
 
 #include <QQmlEngine>
@@ -83,6 +84,20 @@ public:
     static LearnController* create(QQmlEngine*, QJSEngine*)
     {
         return borrowed(LirafonApp::current().learnController());
+    }
+};
+
+struct SpeakSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::SpeakController)
+    QML_NAMED_ELEMENT(Speak)
+    QML_SINGLETON
+
+public:
+    static SpeakController* create(QQmlEngine*, QJSEngine*)
+    {
+        return borrowed(LirafonApp::current().speakController());
     }
 };
 
