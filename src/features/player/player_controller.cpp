@@ -864,11 +864,23 @@ void PlayerController::notify()
 {
     if (m_disposed)
         return;
-    m_voiceModel->setVoices(availableVoices());
-    m_languageModel->setLanguages(languages());
+    refreshVoiceLists();
     emit changed();
     emit positionChanged();
     emit spokenRangeChanged();
+}
+
+// The engine lists its languages once it is ready; the voices follow the chosen language. Both
+// lists are long, so they are synced only when one of the two changed.
+void PlayerController::refreshVoiceLists()
+{
+    const bool ready = m_speech.isReady();
+    if (ready == m_listedReady && m_settings.languageCode == m_listedLanguage)
+        return;
+    m_listedReady = ready;
+    m_listedLanguage = m_settings.languageCode;
+    m_voiceModel->setVoices(availableVoices());
+    m_languageModel->setLanguages(languages());
 }
 
 std::optional<std::pair<qint64, qint64>> PlayerController::highlightRange() const

@@ -259,6 +259,7 @@ private:
     void request(std::function<QCoro::Task<>()> operation);
     // Notifies everything; the voice and language lists follow the engine.
     void notify();
+    void refreshVoiceLists();
     void setStatus(PlaybackStatus status) { m_status = status; }
 
     SpeechEngine& m_speech;
@@ -272,6 +273,9 @@ private:
     std::unique_ptr<ChapterListModel> m_chapterModel;
     std::unique_ptr<VoiceListModel> m_voiceModel;
     std::unique_ptr<LanguageListModel> m_languageModel;
+    // What the two lists were last synced for.
+    bool m_listedReady = false;
+    std::optional<QString> m_listedLanguage;
 
     // The open listening session: its wall-clock start, its monotonic start (its length is
     // measured on the monotonic clock) and the position it started at.
