@@ -16,6 +16,7 @@
 #include "data/services/preferences_service.h"
 #include "data/services/storage_access_service.h"
 #include "data/services/tts_service.h"
+#include "features/learn/learn_controller.h"
 #include "features/onboarding/onboarding_actions.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
@@ -42,6 +43,7 @@ LirafonApp::~LirafonApp()
 {
     // The shared objects go first, in the reverse order of their making; each step runs even
     // when one before it failed.
+    callGuarded([&] { m_learn.reset(); });
     callGuarded([&] { m_appearance.reset(); });
     callGuarded([&] {
         // The speech engine stops speaking and closes its event stream.
@@ -155,6 +157,13 @@ AppearanceController& LirafonApp::appearanceController()
     if (!m_appearance)
         m_appearance = std::make_unique<AppearanceController>(*m_preferences);
     return *m_appearance;
+}
+
+LearnController& LirafonApp::learnController()
+{
+    if (!m_learn)
+        m_learn = std::make_unique<LearnController>(learningRepository(), *m_preferences);
+    return *m_learn;
 }
 
 } // namespace lirafon

@@ -15,6 +15,7 @@ class Clock;
 class DeviceLibraryRepository;
 class DialogBroker;
 class FileStore;
+class LearnController;
 class LearningRepository;
 class LibraryRepository;
 class OcrService;
@@ -64,6 +65,7 @@ public:
     StorageRepository& storageRepository();
     SpeechEngine& speechEngine();
     AppearanceController& appearanceController();
+    LearnController& learnController();
 
 private:
     std::unique_ptr<PreferencesService> m_preferences;
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<StorageRepository> m_storage;
     std::unique_ptr<SpeechEngine> m_speech;
     std::unique_ptr<AppearanceController> m_appearance;
+    std::unique_ptr<LearnController> m_learn;
 };
 
 } // namespace lirafon

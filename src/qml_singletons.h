@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app.h"
+#include "features/learn/learn_controller.h"
 #include "features/onboarding/onboarding_actions.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
@@ -68,6 +69,20 @@ public:
     static OnboardingActions* create(QQmlEngine*, QJSEngine*)
     {
         return borrowed(LirafonApp::current().onboardingActions());
+    }
+};
+
+struct LearnSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::LearnController)
+    QML_NAMED_ELEMENT(Learn)
+    QML_SINGLETON
+
+public:
+    static LearnController* create(QQmlEngine*, QJSEngine*)
+    {
+        return borrowed(LirafonApp::current().learnController());
     }
 };
 
