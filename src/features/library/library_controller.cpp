@@ -208,9 +208,6 @@ QCoro::Task<std::optional<Document>> LibraryController::runImport(ImportStage fi
 
 QCoro::Task<std::optional<DocumentContent>> LibraryController::openDocument(QString documentId)
 {
-    if (m_opening)
-        co_return std::nullopt;
-    m_opening = true;
     const Intent intent(this, nullptr);
     std::optional<DocumentContent> content;
     try {
@@ -224,7 +221,6 @@ QCoro::Task<std::optional<DocumentContent>> LibraryController::openDocument(QStr
         content.reset();
         keepFailure(std::current_exception(), false);
     }
-    m_opening = false;
     co_return content;
 }
 

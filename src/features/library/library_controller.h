@@ -87,7 +87,7 @@ public:
     // The same for pasted text; every failure is kept.
     QCoro::Task<std::optional<Document>> importPastedText(QString body, QString title);
     // The document with its text, chapters and position, stamped as opened; none on failure (it
-    // is kept) and, so that a double click opens it once, while another opening runs.
+    // is kept). An earlier failure or duplicate stays.
     QCoro::Task<std::optional<DocumentContent>> openDocument(QString documentId);
 
     // These three let store errors pass to their caller.
@@ -143,7 +143,6 @@ private:
     std::optional<ImportStage> m_stage;
     std::optional<AppFailure> m_failure;
     std::optional<Document> m_duplicate;
-    bool m_opening = false;
 };
 
 } // namespace lirafon

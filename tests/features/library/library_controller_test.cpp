@@ -7,13 +7,11 @@
 #include "support/fake_file_dialogs.h"
 #include "support/file_faults.h"
 #include "support/file_helpers.h"
-#include "support/held_workers.h"
 #include "support/run_task.h"
+#include "support/screen_window.h"
 #include "support/virtual_clock.h"
 
 #include <QAbstractItemModelTester>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -67,16 +65,6 @@ protected:
     VirtualClock m_clock;
     FakeFileDialogs m_dialogs;
     LibraryRepository m_repository{*m_database, m_store, FilePickerService(m_dialogs), m_clock};
-};
-
-// A screen in a window of its own, whose snacks a test reads.
-struct Screen
-{
-    Screen() { item.setParentItem(window.contentItem()); }
-    SnackHost* snacks() const { return window.findChild<SnackHost*>(QString(), Qt::FindDirectChildrenOnly); }
-
-    QQuickWindow window;
-    QQuickItem item;
 };
 
 } // namespace
@@ -276,7 +264,7 @@ TEST_F(LibraryControllerTest, AClosedDialogLeavesNoFailureAndOtherFailuresAreKep
     EXPECT_EQ(library.failure()->title(), u"Une erreur inattendue s’est produite"_qs);
 }
 
-TEST_F(LibraryControllerTest, AFailedOpeningIsKeptAndASecondOpeningMeanwhileIsIgnored)
+TEST_F(LibraryControllerTest, AFailedOpeningIsKept)
 {
     store(u"a-1"_qs, u"A"_qs, DocumentCategory::document, 10, day(1));
     store(u"gone-1"_qs, u"Perdu"_qs, DocumentCategory::document, 10, day(2));
@@ -288,15 +276,9 @@ TEST_F(LibraryControllerTest, AFailedOpeningIsKeptAndASecondOpeningMeanwhileIsIg
     EXPECT_EQ(library.failure()->kind(), FailureKind::documentMissing);
     EXPECT_FALSE(library.continueReading());
 
-    // A second opening while one reads its text gives nothing; the first one still opens.
-    HeldWorkers workers;
-    QCoro::Task<std::optional<DocumentContent>> first = library.openDocument(u"a-1"_qs);
-    EXPECT_FALSE(runTask(library.openDocument(u"a-1"_qs)));
-    workers.release();
-    EXPECT_TRUE(runTask(std::move(first)));
-    // An opening does not clear the earlier failure.
-    EXPECT_TRUE(library.failure());
+    // A successful opening does not clear the earlier failure.
     EXPECT_TRUE(runTask(library.openDocument(u"a-1"_qs)));
+    EXPECT_TRUE(library.failure());
 }
 
 TEST_F(LibraryControllerTest, ADeletionThatFailsMidwayStillRefreshes)
@@ -317,18 +299,18 @@ TEST_F(LibraryControllerTest, CallsFromAScreenShowTheirFailureAsAnErrorSnack)
 {
     store(u"a-1"_qs, u"A"_qs, DocumentCategory::document, 10, day(1));
     LibraryController library(m_repository);
-    Screen screen;
+    ScreenWindow screen;
 
-    EXPECT_TRUE(library.toggleFavorite(&screen.item, u"a-1"_qs));
+    EXPECT_TRUE(library.toggleFavorite(screen.screen.get(), u"a-1"_qs));
     EXPECT_TRUE(library.documents().first().isFavorite());
-    EXPECT_TRUE(library.updateDetails(&screen.item, u"a-1"_qs, u"Titre"_qs, QVariant(), u"course"_qs));
+    EXPECT_TRUE(library.updateDetails(screen.screen.get(), u"a-1"_qs, u"Titre"_qs, QVariant(), u"course"_qs));
     EXPECT_FALSE(library.documents().first().author());
     EXPECT_EQ(library.documents().first().category(), DocumentCategory::course);
     EXPECT_FALSE(screen.snacks() && screen.snacks()->shown());
 
     // A store that refuses writes.
     m_database->connection().execute("PRAGMA query_only = ON");
-    EXPECT_FALSE(library.toggleFavorite(&screen.item, u"a-1"_qs));
+    EXPECT_FALSE(library.toggleFavorite(screen.screen.get(), u"a-1"_qs));
     ASSERT_TRUE(screen.snacks());
     EXPECT_TRUE(screen.snacks()->shown());
     EXPECT_EQ(screen.snacks()->tone(), SnackTone::error);
@@ -336,7 +318,7 @@ TEST_F(LibraryControllerTest, CallsFromAScreenShowTheirFailureAsAnErrorSnack)
     screen.snacks()->hide();
 
     QSignalSpy deleted(&library, &LibraryController::documentDeleted);
-    library.deleteDocument(&screen.item, u"a-1"_qs);
+    library.deleteDocument(screen.screen.get(), u"a-1"_qs);
     QCoreApplication::processEvents();
     EXPECT_TRUE(screen.snacks()->shown());
     EXPECT_EQ(screen.snacks()->tone(), SnackTone::error);
@@ -344,7 +326,7 @@ TEST_F(LibraryControllerTest, CallsFromAScreenShowTheirFailureAsAnErrorSnack)
     EXPECT_EQ(library.documentCount(), 1);
 
     m_database->connection().execute("PRAGMA query_only = OFF");
-    library.deleteDocument(&screen.item, u"a-1"_qs);
+    library.deleteDocument(screen.screen.get(), u"a-1"_qs);
     if (deleted.isEmpty())
         deleted.wait(1000);
     EXPECT_EQ(deleted.count(), 1);
