@@ -16,7 +16,9 @@
 #include "data/services/preferences_service.h"
 #include "data/services/storage_access_service.h"
 #include "data/services/tts_service.h"
+#include "features/files/files_controller.h"
 #include "features/learn/learn_controller.h"
+#include "features/library/library_controller.h"
 #include "features/onboarding/onboarding_actions.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
@@ -48,6 +50,8 @@ LirafonApp::~LirafonApp()
     // The speaking controller disposes the speaking repository, and so the recorder.
     callGuarded([&] { m_speak.reset(); });
     callGuarded([&] { m_learn.reset(); });
+    callGuarded([&] { m_filesController.reset(); });
+    callGuarded([&] { m_libraryController.reset(); });
     callGuarded([&] { m_appearance.reset(); });
     callGuarded([&] {
         // The speech engine stops speaking and closes its event stream.
@@ -175,6 +179,20 @@ SpeakController& LirafonApp::speakController()
     if (!m_speak)
         m_speak = std::make_unique<SpeakController>(speakingRepository(), m_clock, &MediaTakePlayer::create);
     return *m_speak;
+}
+
+LibraryController& LirafonApp::libraryController()
+{
+    if (!m_libraryController)
+        m_libraryController = std::make_unique<LibraryController>(libraryRepository());
+    return *m_libraryController;
+}
+
+FilesController& LirafonApp::filesController()
+{
+    if (!m_filesController)
+        m_filesController = std::make_unique<FilesController>(deviceLibraryRepository(), m_clock);
+    return *m_filesController;
 }
 
 } // namespace lirafon

@@ -14,9 +14,11 @@ class AudioFocusService;
 class Clock;
 class DeviceLibraryRepository;
 class DialogBroker;
+class FilesController;
 class FileStore;
 class LearnController;
 class LearningRepository;
+class LibraryController;
 class LibraryRepository;
 class OcrService;
 class OnboardingActions;
@@ -66,6 +68,8 @@ public:
     StorageRepository& storageRepository();
     SpeechEngine& speechEngine();
     AppearanceController& appearanceController();
+    LibraryController& libraryController();
+    FilesController& filesController();
     LearnController& learnController();
     SpeakController& speakController();
 
@@ -89,6 +93,8 @@ private:
     std::unique_ptr<StorageRepository> m_storage;
     std::unique_ptr<SpeechEngine> m_speech;
     std::unique_ptr<AppearanceController> m_appearance;
+    std::unique_ptr<LibraryController> m_libraryController;
+    std::unique_ptr<FilesController> m_filesController;
     std::unique_ptr<LearnController> m_learn;
     std::unique_ptr<SpeakController> m_speak;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app.h"
+#include "features/files/files_controller.h"
 #include "features/learn/learn_controller.h"
+#include "features/library/library_controller.h"
 #include "features/onboarding/onboarding_actions.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
@@ -98,6 +100,34 @@ public:
     static SpeakController* create(QQmlEngine*, QJSEngine*)
     {
         return borrowed(LirafonApp::current().speakController());
+    }
+};
+
+struct LibrarySingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::LibraryController)
+    QML_NAMED_ELEMENT(Library)
+    QML_SINGLETON
+
+public:
+    static LibraryController* create(QQmlEngine*, QJSEngine*)
+    {
+        return borrowed(LirafonApp::current().libraryController());
+    }
+};
+
+struct FilesSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::FilesController)
+    QML_NAMED_ELEMENT(Files)
+    QML_SINGLETON
+
+public:
+    static FilesController* create(QQmlEngine*, QJSEngine*)
+    {
+        return borrowed(LirafonApp::current().filesController());
     }
 };
 
