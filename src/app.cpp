@@ -17,6 +17,7 @@
 #include "data/services/storage_access_service.h"
 #include "data/services/tts_service.h"
 #include "features/onboarding/onboarding_actions.h"
+#include "features/reader/reader_controller.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
 #include "router/app_router.h"
@@ -42,6 +43,11 @@ LirafonApp::~LirafonApp()
 {
     // The shared objects go first, in the reverse order of their making; each step runs even
     // when one before it failed.
+    callGuarded([&] {
+        if (m_reader)
+            m_reader->dispose();
+        m_reader.reset();
+    });
     callGuarded([&] { m_appearance.reset(); });
     callGuarded([&] {
         // The speech engine stops speaking and closes its event stream.
@@ -155,6 +161,13 @@ AppearanceController& LirafonApp::appearanceController()
     if (!m_appearance)
         m_appearance = std::make_unique<AppearanceController>(*m_preferences);
     return *m_appearance;
+}
+
+ReaderController& LirafonApp::readerController()
+{
+    if (!m_reader)
+        m_reader = std::make_unique<ReaderController>(annotationRepository(), *m_preferences, m_clock);
+    return *m_reader;
 }
 
 } // namespace lirafon

@@ -20,6 +20,7 @@ class LibraryRepository;
 class OcrService;
 class OnboardingActions;
 class PreferencesService;
+class ReaderController;
 class SpeakingRepository;
 class SpeechEngine;
 class StorageRepository;
@@ -64,6 +65,7 @@ public:
     StorageRepository& storageRepository();
     SpeechEngine& speechEngine();
     AppearanceController& appearanceController();
+    ReaderController& readerController();
 
 private:
     std::unique_ptr<PreferencesService> m_preferences;
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<StorageRepository> m_storage;
     std::unique_ptr<SpeechEngine> m_speech;
     std::unique_ptr<AppearanceController> m_appearance;
+    std::unique_ptr<ReaderController> m_reader;
 };
 
 } // namespace lirafon

@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "features/onboarding/onboarding_actions.h"
+#include "features/reader/reader_controller.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
 #include "router/app_router.h"
@@ -68,6 +69,20 @@ public:
     static OnboardingActions* create(QQmlEngine*, QJSEngine*)
     {
         return borrowed(LirafonApp::current().onboardingActions());
+    }
+};
+
+struct ReaderSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::ReaderController)
+    QML_NAMED_ELEMENT(Reader)
+    QML_SINGLETON
+
+public:
+    static ReaderController* create(QQmlEngine*, QJSEngine*)
+    {
+        return borrowed(LirafonApp::current().readerController());
     }
 };
 
