@@ -15,12 +15,14 @@ class Clock;
 class DeviceLibraryRepository;
 class DialogBroker;
 class FileStore;
+class LearnController;
 class LearningRepository;
 class LibraryRepository;
 class OcrService;
 class OnboardingActions;
 class PreferencesService;
 class ReaderController;
+class SpeakController;
 class SpeakingRepository;
 class SpeechEngine;
 class StorageRepository;
@@ -65,6 +67,8 @@ public:
     StorageRepository& storageRepository();
     SpeechEngine& speechEngine();
     AppearanceController& appearanceController();
+    LearnController& learnController();
+    SpeakController& speakController();
     ReaderController& readerController();
 
 private:
@@ -87,6 +91,8 @@ private:
     std::unique_ptr<StorageRepository> m_storage;
     std::unique_ptr<SpeechEngine> m_speech;
     std::unique_ptr<AppearanceController> m_appearance;
+    std::unique_ptr<LearnController> m_learn;
+    std::unique_ptr<SpeakController> m_speak;
     std::unique_ptr<ReaderController> m_reader;
 };
 
