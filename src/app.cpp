@@ -18,6 +18,8 @@
 #include "data/services/tts_service.h"
 #include "features/learn/learn_controller.h"
 #include "features/onboarding/onboarding_actions.h"
+#include "features/player/lirafon_audio_handler.h"
+#include "features/player/player_controller.h"
 #include "features/reader/reader_controller.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
@@ -34,16 +36,22 @@ LirafonApp* running = nullptr;
 }
 
 LirafonApp::LirafonApp(std::unique_ptr<PreferencesService> preferences, std::unique_ptr<FileStore> fileStore,
-                       std::unique_ptr<AppDatabase> database, std::unique_ptr<AudioFocusService> audioFocus,
-                       Clock& clock, QObject* parent)
+                       std::unique_ptr<AppDatabase> database, std::unique_ptr<LirafonAudioHandler> audioHandler,
+                       std::unique_ptr<AudioFocusService> audioFocus, Clock& clock, QObject* parent)
     : QObject(parent), m_preferences(std::move(preferences)), m_fileStore(std::move(fileStore)),
-      m_database(std::move(database)), m_audioFocus(std::move(audioFocus)), m_clock(clock)
+      m_database(std::move(database)), m_audioHandler(std::move(audioHandler)), m_audioFocus(std::move(audioFocus)),
+      m_clock(clock)
 {
     running = this;
 }
 
 LirafonApp::~LirafonApp()
 {
+    // The media notification stops publishing before the player it follows is released.
+    callGuarded([&] {
+        if (m_audioHandler)
+            m_audioHandler->detach();
+    });
     // The shared objects go first, in the reverse order of their making; each step runs even
     // when one before it failed.
     callGuarded([&] {
@@ -188,6 +196,16 @@ ReaderController& LirafonApp::readerController()
     if (!m_reader)
         m_reader = std::make_unique<ReaderController>(annotationRepository(), *m_preferences, m_clock);
     return *m_reader;
+}
+
+void LirafonApp::followPlayer(PlayerController& player)
+{
+    if (m_audioHandler)
+        m_audioHandler->attach(player);
+    connect(&player, &PlayerController::contentChanged, this, [this] {
+        if (m_reader)
+            m_reader->clearSearch();
+    });
 }
 
 } // namespace lirafon

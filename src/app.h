@@ -16,10 +16,12 @@ class DeviceLibraryRepository;
 class DialogBroker;
 class FileStore;
 class LearnController;
+class LirafonAudioHandler;
 class LearningRepository;
 class LibraryRepository;
 class OcrService;
 class OnboardingActions;
+class PlayerController;
 class PreferencesService;
 class ReaderController;
 class SpeakController;
@@ -35,9 +37,10 @@ class LirafonApp : public QObject
     Q_OBJECT
 
 public:
+    // The media notification is none when it could not be started.
     LirafonApp(std::unique_ptr<PreferencesService> preferences, std::unique_ptr<FileStore> fileStore,
-               std::unique_ptr<AppDatabase> database, std::unique_ptr<AudioFocusService> audioFocus, Clock& clock,
-               QObject* parent = nullptr);
+               std::unique_ptr<AppDatabase> database, std::unique_ptr<LirafonAudioHandler> audioHandler,
+               std::unique_ptr<AudioFocusService> audioFocus, Clock& clock, QObject* parent = nullptr);
     ~LirafonApp() override;
 
     // The running application; only the QML singleton registrations reach it this way.
@@ -47,6 +50,8 @@ public:
     FileStore& fileStore() { return *m_fileStore; }
     AppDatabase& database() { return *m_database; }
     AudioFocusService& audioFocus() { return *m_audioFocus; }
+    // None without a media notification.
+    LirafonAudioHandler* audioHandler() { return m_audioHandler.get(); }
     Clock& clock() { return m_clock; }
 
     // The platform back-ends the host registered, by plugin name.
@@ -71,10 +76,16 @@ public:
     SpeakController& speakController();
     ReaderController& readerController();
 
+    // What follows the player, wired right after it is made: the media notification publishes it,
+    // and the reader drops its search whenever the player takes another content (a hit of an
+    // earlier text is never shown, selected or removed).
+    void followPlayer(PlayerController& player);
+
 private:
     std::unique_ptr<PreferencesService> m_preferences;
     std::unique_ptr<FileStore> m_fileStore;
     std::unique_ptr<AppDatabase> m_database;
+    std::unique_ptr<LirafonAudioHandler> m_audioHandler;
     std::unique_ptr<AudioFocusService> m_audioFocus;
     Clock& m_clock;
 
