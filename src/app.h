@@ -17,12 +17,15 @@ class DialogBroker;
 class FilesController;
 class FileStore;
 class LearnController;
+class LirafonAudioHandler;
 class LearningRepository;
 class LibraryController;
 class LibraryRepository;
 class OcrService;
 class OnboardingActions;
+class PlayerController;
 class PreferencesService;
+class ReaderController;
 class SpeakController;
 class SpeakingRepository;
 class SpeechEngine;
@@ -36,9 +39,10 @@ class LirafonApp : public QObject
     Q_OBJECT
 
 public:
+    // The media notification is none when it could not be started.
     LirafonApp(std::unique_ptr<PreferencesService> preferences, std::unique_ptr<FileStore> fileStore,
-               std::unique_ptr<AppDatabase> database, std::unique_ptr<AudioFocusService> audioFocus, Clock& clock,
-               QObject* parent = nullptr);
+               std::unique_ptr<AppDatabase> database, std::unique_ptr<LirafonAudioHandler> audioHandler,
+               std::unique_ptr<AudioFocusService> audioFocus, Clock& clock, QObject* parent = nullptr);
     ~LirafonApp() override;
 
     // The running application; only the QML singleton registrations reach it this way.
@@ -48,6 +52,8 @@ public:
     FileStore& fileStore() { return *m_fileStore; }
     AppDatabase& database() { return *m_database; }
     AudioFocusService& audioFocus() { return *m_audioFocus; }
+    // None without a media notification.
+    LirafonAudioHandler* audioHandler() { return m_audioHandler.get(); }
     Clock& clock() { return m_clock; }
 
     // The platform back-ends the host registered, by plugin name.
@@ -72,11 +78,18 @@ public:
     FilesController& filesController();
     LearnController& learnController();
     SpeakController& speakController();
+    ReaderController& readerController();
+
+    // What follows the player, wired right after it is made: the media notification publishes it,
+    // and the reader drops its search whenever the player takes another content (a hit of an
+    // earlier text is never shown, selected or removed).
+    void followPlayer(PlayerController& player);
 
 private:
     std::unique_ptr<PreferencesService> m_preferences;
     std::unique_ptr<FileStore> m_fileStore;
     std::unique_ptr<AppDatabase> m_database;
+    std::unique_ptr<LirafonAudioHandler> m_audioHandler;
     std::unique_ptr<AudioFocusService> m_audioFocus;
     Clock& m_clock;
 
@@ -97,6 +110,7 @@ private:
     std::unique_ptr<FilesController> m_filesController;
     std::unique_ptr<LearnController> m_learn;
     std::unique_ptr<SpeakController> m_speak;
+    std::unique_ptr<ReaderController> m_reader;
 };
 
 } // namespace lirafon
