@@ -7,8 +7,9 @@
 
 namespace lirafon {
 
-LibraryController::LibraryController(LibraryRepository& repository, QObject* parent)
-    : QObject(parent), m_repository(repository), m_visible([this](const ListedDocument& row) {
+LibraryController::LibraryController(LibraryRepository& repository, ReleaseDocument releaseDocument, QObject* parent)
+    : QObject(parent), m_repository(repository), m_releaseDocument(std::move(releaseDocument)),
+      m_visible([this](const ListedDocument& row) {
           // Read while a view draws: a store error shows no progress.
           double progress = 0.0;
           callGuarded([&] { progress = progressOf(row.id(), row.charCount()); });
@@ -240,6 +241,11 @@ void LibraryController::updateDetails(const Document& document, const QString& t
 QCoro::Task<> LibraryController::deleteDocument(Document document)
 {
     const Intent intent(this, nullptr);
+    if (m_releaseDocument) {
+        // Nothing goes on reading a document that is going away.
+        QCoro::Task<> releasing = m_releaseDocument(document.id);
+        co_await intent.wait(std::move(releasing));
+    }
     std::exception_ptr failure;
     try {
         QCoro::Task<> deleting = m_repository.deleteDocument(document.id);

@@ -12,6 +12,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QQuickItem>
+#include <functional>
 #include <optional>
 
 namespace lirafon {
@@ -40,8 +41,12 @@ class LibraryController : public QObject
     Q_PROPERTY(lirafon::FailureValue failure READ failureValue NOTIFY failureChanged)
 
 public:
+    // Lets go of a document about to be deleted (the player unloads it when it holds it).
+    using ReleaseDocument = std::function<QCoro::Task<>(QString documentId)>;
+
     // Lists the stored documents at once.
-    explicit LibraryController(LibraryRepository& repository, QObject* parent = nullptr);
+    explicit LibraryController(LibraryRepository& repository, ReleaseDocument releaseDocument = {},
+                               QObject* parent = nullptr);
 
     // Reads every stored document again. Store errors pass.
     void refresh();
@@ -94,7 +99,8 @@ public:
     void toggleFavorite(const Document& document);
     void updateDetails(const Document& document, const QString& title, const std::optional<QString>& author,
                        DocumentCategory category);
-    // Refreshes also when the store failed, since the row may be gone already, then rethrows.
+    // Releases the document first. Refreshes also when the store failed, since the row may be
+    // gone already, then rethrows.
     QCoro::Task<> deleteDocument(Document document);
 
     // From a screen: a failure shows as the error snack with its title; false then.
@@ -134,6 +140,7 @@ private:
     QCoro::Task<> deleteFromScreen(Intent intent, ScreenContext context, QString documentId);
 
     LibraryRepository& m_repository;
+    ReleaseDocument m_releaseDocument;
     QList<ListedDocument> m_documents;
     DocumentListModel m_visible;
     LibraryFilter m_filter = LibraryFilter::all;

@@ -281,6 +281,22 @@ TEST_F(LibraryControllerTest, AFailedOpeningIsKept)
     EXPECT_TRUE(library.failure());
 }
 
+TEST_F(LibraryControllerTest, ADeletionReleasesTheDocumentFirst)
+{
+    store(u"a-1"_qs, u"A"_qs, DocumentCategory::document, 10, day(1));
+    QStringList released;
+    qsizetype rowsWhenReleased = -1;
+    LibraryController library(m_repository, [&](QString id) -> QCoro::Task<> {
+        released.append(id);
+        rowsWhenReleased = m_repository.allDocuments().size();
+        co_return;
+    });
+    runTask(library.deleteDocument(library.documents().first().document()));
+    EXPECT_EQ(released, QStringList{u"a-1"_qs});
+    EXPECT_EQ(rowsWhenReleased, 1);
+    EXPECT_EQ(library.documentCount(), 0);
+}
+
 TEST_F(LibraryControllerTest, ADeletionThatFailsMidwayStillRefreshes)
 {
     store(u"a-1"_qs, u"A"_qs, DocumentCategory::document, 10, day(1));
