@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace lirafon {
@@ -20,6 +21,7 @@ class LearningRepository;
 class LibraryRepository;
 class OcrService;
 class OnboardingActions;
+class PlayerController;
 class PreferencesService;
 class SpeakingRepository;
 class SpeechEngine;
@@ -33,9 +35,13 @@ class LirafonApp : public QObject
     Q_OBJECT
 
 public:
+    // Makes the speech engine; by default the platform's.
+    using SpeechEngineFactory = std::function<std::unique_ptr<SpeechEngine>()>;
+
+    // Makes the player, which starts loading the voices.
     LirafonApp(std::unique_ptr<PreferencesService> preferences, std::unique_ptr<FileStore> fileStore,
                std::unique_ptr<AppDatabase> database, std::unique_ptr<AudioFocusService> audioFocus, Clock& clock,
-               QObject* parent = nullptr);
+               SpeechEngineFactory speechEngineFactory = {}, QObject* parent = nullptr);
     ~LirafonApp() override;
 
     // The running application; only the QML singleton registrations reach it this way.
@@ -46,6 +52,10 @@ public:
     AppDatabase& database() { return *m_database; }
     AudioFocusService& audioFocus() { return *m_audioFocus; }
     Clock& clock() { return m_clock; }
+
+    // The application is leaving (its window closed, or it was told to end): the reading stops,
+    // with its place and its listening session stored.
+    void detach();
 
     // The platform back-ends the host registered, by plugin name.
     void registerPlugin(const QString& name) { m_plugins.append(name); }
@@ -64,15 +74,19 @@ public:
     SpeakingRepository& speakingRepository();
     StorageRepository& storageRepository();
     SpeechEngine& speechEngine();
+    PlayerController& player() { return *m_player; }
     AppearanceController& appearanceController();
     LearnController& learnController();
 
 private:
+    void makePlayer();
+
     std::unique_ptr<PreferencesService> m_preferences;
     std::unique_ptr<FileStore> m_fileStore;
     std::unique_ptr<AppDatabase> m_database;
     std::unique_ptr<AudioFocusService> m_audioFocus;
     Clock& m_clock;
+    SpeechEngineFactory m_speechEngineFactory;
 
     QStringList m_plugins;
     std::unique_ptr<DialogBroker> m_dialogs;
@@ -86,6 +100,7 @@ private:
     std::unique_ptr<SpeakingRepository> m_speaking;
     std::unique_ptr<StorageRepository> m_storage;
     std::unique_ptr<SpeechEngine> m_speech;
+    std::unique_ptr<PlayerController> m_player;
     std::unique_ptr<AppearanceController> m_appearance;
     std::unique_ptr<LearnController> m_learn;
 };

@@ -169,15 +169,12 @@ QCoro::Task<> EspeakSynthesizer::speak(QString text)
     if (m_current)
         end(m_current->id);
     m_current.emplace(Utterance{.id = id, .text = UtteranceText(std::move(text))});
+    m_current->ended->start();
+    QFuture<void> ended = m_current->ended->future();
     activate(id);
     m_worker.synthesize(m_current->text.utf8(), deliveryFor(id));
-    if (!m_awaitCompletion)
-        co_return;
-    for (;;) {
-        const std::optional<quint64> ended = co_await qCoro(this, &EspeakSynthesizer::utteranceEnded);
-        if (!ended || *ended == id)
-            break;
-    }
+    if (m_awaitCompletion)
+        co_await ended;
 }
 
 // A stopped utterance ends without a callback: its speak request returns and nothing more of it
@@ -269,14 +266,16 @@ void EspeakSynthesizer::release()
 // for its utterance have reached their listeners.
 void EspeakSynthesizer::end(quint64 id)
 {
-    if (isCurrent(id)) {
-        m_current.reset();
-        activate(0);
-        m_releaseTimer->stop();
-        m_output->clear();
-    }
-    QMetaObject::invokeMethod(
-        this, [this, id] { emit utteranceEnded(id); }, Qt::QueuedConnection);
+    if (!isCurrent(id))
+        return;
+    const std::shared_ptr<QPromise<void>> ended = m_current->ended;
+    m_current.reset();
+    activate(0);
+    m_releaseTimer->stop();
+    m_output->clear();
+    // Each utterance has a future of its own: a signal awaited by one speak request after another
+    // could resume a request that is already gone.
+    ended->finish();
 }
 
 } // namespace lirafon
