@@ -21,6 +21,8 @@
 #include "features/player/player_controller.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
+#include "features/speak/media_take_player.h"
+#include "features/speak/speak_controller.h"
 #include "router/app_router.h"
 
 #include <QCoro/QCoroTask>
@@ -76,6 +78,8 @@ LirafonApp::~LirafonApp()
             m_player->dispose();
     });
     callGuarded([&] { m_player.reset(); });
+    // The speaking controller disposes the speaking repository, and so the recorder.
+    callGuarded([&] { m_speak.reset(); });
     callGuarded([&] { m_learn.reset(); });
     callGuarded([&] { m_appearance.reset(); });
     callGuarded([&] {
@@ -197,6 +201,13 @@ LearnController& LirafonApp::learnController()
     if (!m_learn)
         m_learn = std::make_unique<LearnController>(learningRepository(), *m_preferences);
     return *m_learn;
+}
+
+SpeakController& LirafonApp::speakController()
+{
+    if (!m_speak)
+        m_speak = std::make_unique<SpeakController>(speakingRepository(), m_clock, &MediaTakePlayer::create);
+    return *m_speak;
 }
 
 } // namespace lirafon

@@ -23,6 +23,7 @@ class OcrService;
 class OnboardingActions;
 class PlayerController;
 class PreferencesService;
+class SpeakController;
 class SpeakingRepository;
 class SpeechEngine;
 class StorageRepository;
@@ -77,6 +78,7 @@ public:
     PlayerController& player() { return *m_player; }
     AppearanceController& appearanceController();
     LearnController& learnController();
+    SpeakController& speakController();
 
 private:
     void makePlayer();
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<PlayerController> m_player;
     std::unique_ptr<AppearanceController> m_appearance;
     std::unique_ptr<LearnController> m_learn;
+    std::unique_ptr<SpeakController> m_speak;
 };
 
 } // namespace lirafon

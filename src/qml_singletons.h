@@ -6,6 +6,7 @@
 #include "features/player/player_controller.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
+#include "features/speak/speak_controller.h"
 #include "router/app_router.h"
 
 #include <QQmlEngine>
@@ -96,6 +97,20 @@ struct PlayerSingleton
 
 public:
     static PlayerController* create(QQmlEngine*, QJSEngine*) { return borrowed(LirafonApp::current().player()); }
+};
+
+struct SpeakSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::SpeakController)
+    QML_NAMED_ELEMENT(Speak)
+    QML_SINGLETON
+
+public:
+    static SpeakController* create(QQmlEngine*, QJSEngine*)
+    {
+        return borrowed(LirafonApp::current().speakController());
+    }
 };
 
 } // namespace lirafon::QmlSingletons
