@@ -6,6 +6,7 @@
 #include <QCoro/QCoroSignal>
 #include <algorithm>
 #include <cmath>
+#include <coroutine>
 
 namespace lirafon {
 
@@ -173,8 +174,13 @@ QCoro::Task<> EspeakSynthesizer::speak(QString text)
     QFuture<void> ended = m_current->ended->future();
     activate(id);
     m_worker.synthesize(m_current->text.utf8(), deliveryFor(id));
-    if (m_awaitCompletion)
-        co_await ended;
+    if (!m_awaitCompletion)
+        co_return;
+    co_await ended;
+    // Cancelled only when the synthesizer went with the utterance unfinished: nobody is left to
+    // hear the end, so the request never returns.
+    if (ended.isCanceled())
+        co_await std::suspend_always{};
 }
 
 // A stopped utterance ends without a callback: its speak request returns and nothing more of it
