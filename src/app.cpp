@@ -18,7 +18,9 @@
 #include "data/services/tts_service.h"
 #include "features/learn/learn_controller.h"
 #include "features/onboarding/onboarding_actions.h"
+#include "features/player/lirafon_audio_handler.h"
 #include "features/player/player_controller.h"
+#include "features/reader/reader_controller.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
 #include "features/speak/media_take_player.h"
@@ -35,11 +37,12 @@ LirafonApp* running = nullptr;
 }
 
 LirafonApp::LirafonApp(std::unique_ptr<PreferencesService> preferences, std::unique_ptr<FileStore> fileStore,
-                       std::unique_ptr<AppDatabase> database, std::unique_ptr<AudioFocusService> audioFocus,
-                       Clock& clock, SpeechEngineFactory speechEngineFactory, QObject* parent)
+                       std::unique_ptr<AppDatabase> database, std::unique_ptr<LirafonAudioHandler> audioHandler,
+                       std::unique_ptr<AudioFocusService> audioFocus, Clock& clock,
+                       SpeechEngineFactory speechEngineFactory, QObject* parent)
     : QObject(parent), m_preferences(std::move(preferences)), m_fileStore(std::move(fileStore)),
-      m_database(std::move(database)), m_audioFocus(std::move(audioFocus)), m_clock(clock),
-      m_speechEngineFactory(std::move(speechEngineFactory))
+      m_database(std::move(database)), m_audioHandler(std::move(audioHandler)), m_audioFocus(std::move(audioFocus)),
+      m_clock(clock), m_speechEngineFactory(std::move(speechEngineFactory))
 {
     running = this;
     makePlayer();
@@ -56,6 +59,7 @@ void LirafonApp::makePlayer()
         speech, *m_preferences, *m_audioFocus, [] { return QLocale::system().uiLanguages(); },
         [&library](const QString& id, const ReadingPosition& position) { library.savePosition(id, position); },
         [&learning](const SessionRecord& session) { learning.recordSession(session); }, m_clock);
+    followPlayer(*m_player);
     m_player->requestVoices();
 }
 
@@ -70,6 +74,11 @@ void LirafonApp::detach()
 
 LirafonApp::~LirafonApp()
 {
+    // The media notification stops publishing before the player it follows is released.
+    callGuarded([&] {
+        if (m_audioHandler)
+            m_audioHandler->detach();
+    });
     // The shared objects go first, in the reverse order of their making; each step runs even
     // when one before it failed.
     callGuarded([&] {
@@ -78,6 +87,11 @@ LirafonApp::~LirafonApp()
             m_player->dispose();
     });
     callGuarded([&] { m_player.reset(); });
+    callGuarded([&] {
+        if (m_reader)
+            m_reader->dispose();
+        m_reader.reset();
+    });
     // The speaking controller disposes the speaking repository, and so the recorder.
     callGuarded([&] { m_speak.reset(); });
     callGuarded([&] { m_learn.reset(); });
@@ -208,6 +222,23 @@ SpeakController& LirafonApp::speakController()
     if (!m_speak)
         m_speak = std::make_unique<SpeakController>(speakingRepository(), m_clock, &MediaTakePlayer::create);
     return *m_speak;
+}
+
+ReaderController& LirafonApp::readerController()
+{
+    if (!m_reader)
+        m_reader = std::make_unique<ReaderController>(annotationRepository(), *m_preferences, m_clock);
+    return *m_reader;
+}
+
+void LirafonApp::followPlayer(PlayerController& player)
+{
+    if (m_audioHandler)
+        m_audioHandler->attach(player);
+    connect(&player, &PlayerController::contentChanged, this, [this] {
+        if (m_reader)
+            m_reader->clearSearch();
+    });
 }
 
 } // namespace lirafon

@@ -17,12 +17,14 @@ class DeviceLibraryRepository;
 class DialogBroker;
 class FileStore;
 class LearnController;
+class LirafonAudioHandler;
 class LearningRepository;
 class LibraryRepository;
 class OcrService;
 class OnboardingActions;
 class PlayerController;
 class PreferencesService;
+class ReaderController;
 class SpeakController;
 class SpeakingRepository;
 class SpeechEngine;
@@ -39,9 +41,11 @@ public:
     // Makes the speech engine; by default the platform's.
     using SpeechEngineFactory = std::function<std::unique_ptr<SpeechEngine>()>;
 
-    // Makes the player, which starts loading the voices.
+    // Makes the player, which starts loading the voices. The media notification is none when it
+    // could not be started.
     LirafonApp(std::unique_ptr<PreferencesService> preferences, std::unique_ptr<FileStore> fileStore,
-               std::unique_ptr<AppDatabase> database, std::unique_ptr<AudioFocusService> audioFocus, Clock& clock,
+               std::unique_ptr<AppDatabase> database, std::unique_ptr<LirafonAudioHandler> audioHandler,
+               std::unique_ptr<AudioFocusService> audioFocus, Clock& clock,
                SpeechEngineFactory speechEngineFactory = {}, QObject* parent = nullptr);
     ~LirafonApp() override;
 
@@ -52,6 +56,8 @@ public:
     FileStore& fileStore() { return *m_fileStore; }
     AppDatabase& database() { return *m_database; }
     AudioFocusService& audioFocus() { return *m_audioFocus; }
+    // None without a media notification.
+    LirafonAudioHandler* audioHandler() { return m_audioHandler.get(); }
     Clock& clock() { return m_clock; }
 
     // The application is leaving (its window closed, or it was told to end): the reading stops,
@@ -79,6 +85,12 @@ public:
     AppearanceController& appearanceController();
     LearnController& learnController();
     SpeakController& speakController();
+    ReaderController& readerController();
+
+    // What follows the player, wired right after it is made: the media notification publishes it,
+    // and the reader drops its search whenever the player takes another content (a hit of an
+    // earlier text is never shown, selected or removed).
+    void followPlayer(PlayerController& player);
 
 private:
     void makePlayer();
@@ -86,6 +98,7 @@ private:
     std::unique_ptr<PreferencesService> m_preferences;
     std::unique_ptr<FileStore> m_fileStore;
     std::unique_ptr<AppDatabase> m_database;
+    std::unique_ptr<LirafonAudioHandler> m_audioHandler;
     std::unique_ptr<AudioFocusService> m_audioFocus;
     Clock& m_clock;
     SpeechEngineFactory m_speechEngineFactory;
@@ -106,6 +119,7 @@ private:
     std::unique_ptr<AppearanceController> m_appearance;
     std::unique_ptr<LearnController> m_learn;
     std::unique_ptr<SpeakController> m_speak;
+    std::unique_ptr<ReaderController> m_reader;
 };
 
 } // namespace lirafon

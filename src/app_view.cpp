@@ -9,6 +9,7 @@
 #include "data/local/file_store.h"
 #include "data/services/audio_focus_service.h"
 #include "data/services/preferences_service.h"
+#include "features/player/lirafon_audio_handler.h"
 #include "features/settings/appearance_controller.h"
 
 #include <QLocale>
@@ -71,6 +72,15 @@ std::unique_ptr<AppView> AppView::create(Options options)
     view->m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (!view->m_window)
         return nullptr;
+    if (LirafonAudioHandler* handler = view->m_app ? view->m_app->audioHandler() : nullptr) {
+        // A click on the media notification brings the window forward.
+        QQuickWindow* window = view->m_window;
+        QObject::connect(handler, &MprisService::raiseRequested, window, [window] {
+            window->show();
+            window->raise();
+            window->requestActivate();
+        });
+    }
     return view;
 }
 
@@ -94,11 +104,12 @@ void AppView::start(Options options)
         m_engine->load(startupFailureView);
         return;
     }
+    std::unique_ptr<LirafonAudioHandler> audioHandler = startAudioService();
     auto audioFocus = std::make_unique<AudioFocusService>();
     audioFocus->configure();
-    m_app = std::make_unique<LirafonApp>(std::move(preferences), std::move(fileStore), std::move(database),
-                                         std::move(audioFocus), options.clock ? *options.clock : Clock::system(),
-                                         std::move(options.speechEngine));
+    m_app = std::make_unique<LirafonApp>(
+        std::move(preferences), std::move(fileStore), std::move(database), std::move(audioHandler),
+        std::move(audioFocus), options.clock ? *options.clock : Clock::system(), std::move(options.speechEngine));
     m_engine->load(mainView);
     // After the load, which registers the module's types; before the window is shown.
     followAppearance(*m_engine, m_app->appearanceController());
