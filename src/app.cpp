@@ -30,6 +30,7 @@
 #include "router/app_router.h"
 
 #include <QCoro/QCoroTask>
+#include <QLocale>
 
 namespace lirafon {
 
@@ -39,12 +40,38 @@ LirafonApp* running = nullptr;
 
 LirafonApp::LirafonApp(std::unique_ptr<PreferencesService> preferences, std::unique_ptr<FileStore> fileStore,
                        std::unique_ptr<AppDatabase> database, std::unique_ptr<LirafonAudioHandler> audioHandler,
-                       std::unique_ptr<AudioFocusService> audioFocus, Clock& clock, QObject* parent)
+                       std::unique_ptr<AudioFocusService> audioFocus, Clock& clock,
+                       SpeechEngineFactory speechEngineFactory, QObject* parent)
     : QObject(parent), m_preferences(std::move(preferences)), m_fileStore(std::move(fileStore)),
       m_database(std::move(database)), m_audioHandler(std::move(audioHandler)), m_audioFocus(std::move(audioFocus)),
-      m_clock(clock)
+      m_clock(clock), m_speechEngineFactory(std::move(speechEngineFactory))
 {
     running = this;
+    makePlayer();
+}
+
+// The player exists before any view: it takes the repositories' two calls in their place, and
+// its voices load at once without being waited for.
+void LirafonApp::makePlayer()
+{
+    SpeechEngine& speech = speechEngine();
+    LibraryRepository& library = libraryRepository();
+    LearningRepository& learning = learningRepository();
+    m_player = std::make_unique<PlayerController>(
+        speech, *m_preferences, *m_audioFocus, [] { return QLocale::system().uiLanguages(); },
+        [&library](const QString& id, const ReadingPosition& position) { library.savePosition(id, position); },
+        [&learning](const SessionRecord& session) { learning.recordSession(session); }, m_clock);
+    followPlayer(*m_player);
+    m_player->requestVoices();
+}
+
+void LirafonApp::detach()
+{
+    if (m_player)
+        QCoro::waitFor(runGuarded([this]() -> QCoro::Task<> {
+            QCoro::Task<> stopping = m_player->stop();
+            co_await std::move(stopping);
+        }));
 }
 
 LirafonApp::~LirafonApp()
@@ -56,6 +83,12 @@ LirafonApp::~LirafonApp()
     });
     // The shared objects go first, in the reverse order of their making; each step runs even
     // when one before it failed.
+    callGuarded([&] {
+        // The player stores its place and its session before the database closes.
+        if (m_player)
+            m_player->dispose();
+    });
+    callGuarded([&] { m_player.reset(); });
     callGuarded([&] {
         if (m_reader)
             m_reader->dispose();
@@ -170,7 +203,7 @@ StorageRepository& LirafonApp::storageRepository()
 SpeechEngine& LirafonApp::speechEngine()
 {
     if (!m_speech)
-        m_speech = std::make_unique<TtsService>();
+        m_speech = m_speechEngineFactory ? m_speechEngineFactory() : std::make_unique<TtsService>();
     return *m_speech;
 }
 

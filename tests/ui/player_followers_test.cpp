@@ -45,7 +45,8 @@ protected:
         app = std::make_unique<LirafonApp>(
             std::make_unique<PreferencesService>(PreferencesService::create()), std::move(fileStore),
             std::move(database), startAudioService(bus.connect(u"service"_qs)),
-            std::make_unique<AudioFocusService>([] { return std::make_unique<test::FakeAudioSession>(); }), clock);
+            std::make_unique<AudioFocusService>([] { return std::make_unique<test::FakeAudioSession>(); }), clock,
+            [this] { return std::make_unique<test::FakeSpeechEngine>(clock); });
         ASSERT_TRUE(app->audioHandler());
         player = std::make_unique<PlayerController>(
             speech, app->preferences(), app->audioFocus(), [] { return QStringList(); },
