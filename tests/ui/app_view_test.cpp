@@ -195,6 +195,7 @@ TEST_F(AppViewTest, EverySharedObjectIsMadeOnFirstUseAndReleasedWithTheView)
     app.appearanceController();
     EXPECT_EQ(app.libraryController().documentCount(), 0);
     EXPECT_FALSE(app.filesController().hasFolders());
+    app.filesActions();
     view.reset();
     EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
 }
