@@ -30,17 +30,10 @@ std::unique_ptr<AppDatabase> AppDatabase::open(const QString& path)
     return database;
 }
 
-std::unique_ptr<AppDatabase> AppDatabase::openSibling() const
-{
-    std::unique_ptr<AppDatabase> sibling(new AppDatabase(m_path));
-    sibling->configure();
-    return sibling;
-}
-
 void AppDatabase::configure()
 {
     m_connection.execute("PRAGMA foreign_keys = ON");
-    // The longest write of a sibling (a rescan of 20,000 files) takes a fraction of this.
+    // The longest write of another connection (a rescan of 20,000 files) takes a fraction of this.
     m_connection.execute("PRAGMA busy_timeout = 10000");
 }
 

@@ -29,12 +29,12 @@ public:
 
     SqliteConnection& connection() { return m_connection; }
 
-    // A connection of its own to the same file, for one long write on a worker thread while this
-    // one goes on reading; a write of either waits for the other's to end. It serves one thread.
-    std::unique_ptr<AppDatabase> openSibling() const;
+    // The file. Opening it again gives a connection of its own, for one long write on a worker
+    // thread while this one goes on reading; a write of either waits for the other's to end.
+    const QString& path() const { return m_path; }
 
-    // Runs the body inside BEGIN IMMEDIATE/COMMIT (the write lock taken at once, waiting for a
-    // sibling's write to end); when the body or the commit throws, the transaction is rolled back
+    // Runs the body inside BEGIN IMMEDIATE/COMMIT (the write lock taken at once, waiting for
+    // another connection's write to end); when the body or the commit throws, the transaction is rolled back
     // and the same error rethrown. Transactions do not nest.
     void transaction(const std::function<void(SqliteConnection&)>& body);
 
@@ -52,7 +52,7 @@ public:
 
 private:
     explicit AppDatabase(const QString& path) : m_connection(path), m_path(path) {}
-    // Foreign keys on, and a write waits this long for a sibling's to end.
+    // Foreign keys on, and a write waits for another connection's to end.
     void configure();
     void migrate(qint64 fromVersion);
 

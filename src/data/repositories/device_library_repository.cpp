@@ -178,8 +178,8 @@ QCoro::Task<ScanReport> DeviceLibraryRepository::scanFolder(StorageFolder folder
 
     // Thousands of rows take a while to write: a connection of the worker's own writes them.
     QFuture<void> writing =
-        BackgroundWork::onWorker([&database = m_database, treeUri = folder.treeUri, kept, time = m_clock.now()] {
-            const std::unique_ptr<AppDatabase> connection = database.openSibling();
+        BackgroundWork::onWorker([path = m_database.path(), treeUri = folder.treeUri, kept, time = m_clock.now()] {
+            const std::unique_ptr<AppDatabase> connection = AppDatabase::open(path);
             DeviceFileDao(*connection).replaceFolderFiles(treeUri, kept, time);
         });
     co_await writing;

@@ -411,10 +411,10 @@ TEST(AppDatabase, TextsReadBackAsSqliteItselfDecodesThem)
     }
 }
 
-TEST(AppDatabase, ASiblingConnectionWritesTheSameFileWithTheSameRules)
+TEST(AppDatabase, ASecondConnectionWritesTheSameFileWithTheSameRules)
 {
     auto database = AppDatabase::open(databaseFile());
-    const std::unique_ptr<AppDatabase> sibling = database->openSibling();
+    const std::unique_ptr<AppDatabase> sibling = AppDatabase::open(database->path());
     // Foreign keys hold on the sibling too.
     EXPECT_THROW(sibling->transaction([](SqliteConnection& c) {
         c.execute("INSERT INTO chapters (document_id, position, title, start_offset, end_offset, is_user_edited) "
