@@ -6,7 +6,8 @@ import Lirafon
 // to right under a mirrored layout), by a mouse drag the same way, or by the Delete key while the
 // row or a control in it has the focus. While it is swiped the row uncovers a soft danger
 // background with a delete icon at its end. `deleted` is emitted once the row has left; the
-// owner removes it from its list (the row comes back when it is still there a moment later).
+// owner removes it from its list (the row comes back when it is still there a moment later);
+// the removal ends the row's context, so it is the last step of the owner's handler.
 T.Control {
     id: root
 
@@ -58,7 +59,7 @@ T.Control {
 
         T.Control {
             id: slider
-            x: root.offset * root.towardsStart * -1
+            x: root.offset * root.towardsStart
             width: parent.width
             height: parent.height
             padding: 0
@@ -118,9 +119,10 @@ T.Control {
             easing.type: Easing.InCubic
         }
         ScriptAction {
+            // Last: the owner's removal ends this row's context.
             script: {
-                root.deleted()
                 comeBack.restart()
+                root.deleted()
             }
         }
     }

@@ -25,7 +25,10 @@ Rectangle {
 
     // Keeps the control that the keyboard reached in view.
     function reveal(item) {
-        if (!item || !content.contains(content.mapFromItem(item, 0, 0)))
+        let inside = item
+        while (inside && inside !== content)
+            inside = inside.parent
+        if (!inside)
             return
         const top = content.mapFromItem(item, 0, 0).y
         const bottom = top + item.height

@@ -10,9 +10,16 @@ ColumnLayout {
 
     property var quiz
 
+    function focusFirst() {
+        const first = repeater.itemAt(0)
+        if (first)
+            first.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     spacing: 8
 
     Repeater {
+        id: repeater
         model: root.quiz.options
 
         T.AbstractButton {

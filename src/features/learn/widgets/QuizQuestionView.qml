@@ -12,7 +12,21 @@ ColumnLayout {
     readonly property bool singleWord: quiz.kind === "recall" || quiz.kind === "reverseNote"
     readonly property bool choice: quiz.kind === "cloze" || quiz.kind === "note" || quiz.kind === "reverseNote"
 
+    // Each question takes the keyboard focus into its answer area.
+    readonly property int questionIndex: quiz.index
+
+    function focusAnswer() {
+        if (!visible)
+            return
+        if (choice)
+            options.focusFirst()
+        else if (quiz.kind === "recall")
+            selfAssessment.focusFirst()
+    }
+
     spacing: 16
+    onQuestionIndexChanged: Qt.callLater(focusAnswer)
+    onVisibleChanged: Qt.callLater(focusAnswer)
 
     RowLayout {
         Layout.fillWidth: true
@@ -73,6 +87,7 @@ ColumnLayout {
     }
 
     QuizOptions {
+        id: options
         Layout.fillWidth: true
         visible: root.choice
         quiz: root.quiz
@@ -108,6 +123,7 @@ ColumnLayout {
     }
 
     SelfAssessment {
+        id: selfAssessment
         Layout.fillWidth: true
         visible: root.quiz.kind === "recall"
         quiz: root.quiz

@@ -9,6 +9,10 @@ ColumnLayout {
 
     property var quiz
 
+    function focusFirst() {
+        knownButton.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     spacing: 0
 
     RowLayout {
@@ -25,6 +29,7 @@ ColumnLayout {
         }
 
         PrimaryButton {
+            id: knownButton
             objectName: "knownButton"
             Layout.fillWidth: true
             Layout.preferredWidth: 1

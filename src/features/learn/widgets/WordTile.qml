@@ -26,11 +26,10 @@ SwipeToDelete {
 
     objectName: "wordTile"
     Accessible.name: word
+    // The deletion comes last: it takes this row away.
     onDeleted: {
-        const host = AppSnack.hostOf(root)
-        const removed = word
+        AppSnack.show(root, Strings.tr("learn.wordRemoved", { word: word }))
         Learn.deleteWord(entryId)
-        AppSnack.showWith(host, Strings.tr("learn.wordRemoved", { word: removed }))
     }
 
     Rectangle {
