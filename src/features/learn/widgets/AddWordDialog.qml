@@ -56,18 +56,12 @@ AppDialog {
             textStyle: Theme.typography.bodyMedium
         }
 
-        AppTextArea {
+        // A short text on one line, so that Enter submits it as the add button does.
+        AppTextField {
             id: meaningField
             objectName: "meaningField"
             Layout.fillWidth: true
-            lines: Math.max(1, Math.min(2, area.lineCount))
-        }
-
-        // The meaning is a short text: Enter submits it, as the add button does.
-        Shortcut {
-            sequences: ["Return", "Enter"]
-            enabled: meaningField.area.activeFocus
-            onActivated: root.add()
+            onAccepted: root.add()
         }
 
         AppText {
