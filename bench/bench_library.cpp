@@ -3,6 +3,7 @@
 // the same rows. Run it with TZ unset, as a desktop session has it: every local time then costs
 // a look-up of the zone file.
 
+#include "core/utils/clock.h"
 #include "data/local/app_database.h"
 #include "data/local/device_file_dao.h"
 #include "data/local/file_store.h"
@@ -13,7 +14,6 @@
 #include "features/files/files_controller.h"
 #include "features/library/library_controller.h"
 #include "support/fake_file_dialogs.h"
-#include "core/utils/clock.h"
 
 #include "peer_report.h"
 
@@ -58,7 +58,7 @@ struct Bench
     // a favourite in ten, two in five opened, over seven months of imports.
     void fillDocuments()
     {
-        static const QStringList nouns = {u"jardin"_qs, u"été"_qs,   u"école"_qs,    u"rivière"_qs, u"forêt"_qs,
+        static const QStringList nouns = {u"jardin"_qs, u"été"_qs,    u"école"_qs,    u"rivière"_qs, u"forêt"_qs,
                                           u"zèbre"_qs,  u"voyage"_qs, u"histoire"_qs, u"leçon"_qs,   u"cours"_qs};
         static const char* categories[] = {"novel", "course", "document"};
         database->transaction([&](SqliteConnection& connection) {
@@ -181,8 +181,7 @@ const View views[] = {
      documentColumns + "WHERE category = 'document'" + byRecency},
     {"favorites", LibraryFilter::favorites, LibrarySort::recent, u""_qs,
      documentColumns + "WHERE is_favorite = 1" + byRecency},
-    {"sort imported", LibraryFilter::all, LibrarySort::imported, u""_qs,
-     documentColumns + "ORDER BY imported_at DESC"},
+    {"sort imported", LibraryFilter::all, LibrarySort::imported, u""_qs, documentColumns + "ORDER BY imported_at DESC"},
     {"sort title", LibraryFilter::all, LibrarySort::title, u""_qs, documentColumns + "ORDER BY lower(title)"},
     {"sort length", LibraryFilter::all, LibrarySort::length, u""_qs, documentColumns + "ORDER BY word_count DESC"},
     {"search été", LibraryFilter::all, LibrarySort::recent, u"été"_qs,
@@ -232,8 +231,8 @@ void deviceSearch(benchmark::State& state, FileSort sort)
 
 void rawDeviceSearch(benchmark::State& state, FileSort sort)
 {
-    const std::string sql = fileColumns + "WHERE name LIKE '%rapport%' ESCAPE '\\' ORDER BY " +
-                            fileOrder[int(sort)] + " LIMIT 2000";
+    const std::string sql =
+        fileColumns + "WHERE name LIKE '%rapport%' ESCAPE '\\' ORDER BY " + fileOrder[int(sort)] + " LIMIT 2000";
     for (auto _ : state)
         benchmark::DoNotOptimize(readAll(sql));
 }
