@@ -20,6 +20,24 @@ AppSheet {
         documentId: sheet.documentId
     }
 
+    // Scrolls the sheet's body to the control the keyboard reached.
+    function reveal(item) {
+        let inside = item
+        while (inside && inside !== content)
+            inside = inside.parent
+        let flick = content.parent
+        while (flick && flick.contentY === undefined)
+            flick = flick.parent
+        if (!inside || !flick)
+            return
+        const top = item.mapToItem(flick.contentItem, 0, 0).y
+        const bottom = top + item.height
+        if (top < flick.contentY)
+            flick.contentY = Math.max(0, top - 16)
+        else if (bottom > flick.contentY + flick.height)
+            flick.contentY = Math.min(flick.contentHeight - flick.height, bottom - flick.height + 16)
+    }
+
     function leaveThen(step) {
         closeWith(undefined)
         step()
@@ -39,7 +57,17 @@ AppSheet {
         }
     }
 
+    property Connections focusFollower: Connections {
+        target: content.Window.window
+        function onActiveFocusItemChanged() {
+            const item = content.Window.window.activeFocusItem
+            if (item)
+                sheet.reveal(item)
+        }
+    }
+
     ColumnLayout {
+        id: content
         spacing: 0
 
         RowLayout {
