@@ -35,7 +35,7 @@ TEST(DocumentLabels, EveryFormatHasItsOwnIcon)
     QStringList icons;
     for (std::size_t i = 0; i < enumCount<DocumentFormat>(); ++i)
         icons.append(DocumentLabels::formatIcon(static_cast<DocumentFormat>(i)));
-    EXPECT_EQ(icons, (QStringList{u"subject"_qs, u"tag"_qs, u"data_object"_qs, u"table"_qs, u"auto_stories"_qs,
-                                  u"grid_on"_qs, u"picture_as_pdf"_qs, u"document_scanner"_qs, u"article"_qs,
-                                  u"slideshow"_qs}));
+    EXPECT_EQ(icons,
+              (QStringList{u"subject"_qs, u"tag"_qs, u"data_object"_qs, u"table"_qs, u"auto_stories"_qs, u"grid_on"_qs,
+                           u"picture_as_pdf"_qs, u"document_scanner"_qs, u"article"_qs, u"slideshow"_qs}));
 }

@@ -127,7 +127,7 @@ TEST_F(DocumentSheetStateTest, AConfirmedDeletionClosesTheSheetOnlyWhenItIsStill
         if (closedMeanwhile)
             sheet.setShown(false);
         releasing->finish();
-        QTRY_VERIFY(!m_repository.documentById(stored.id));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_repository.documentById(stored.id); }));
 
         EXPECT_FALSE(QDir(m_store.documentDir(stored.id)).exists());
         EXPECT_EQ(library.documentCount(), 0);
@@ -148,7 +148,7 @@ TEST_F(DocumentSheetStateTest, ASheetClosedBeforeTheConfirmationDeletesNothingAn
     m_sheet.setShown(true);
     breakWrites("DELETE");
     m_sheet.deleteDocument(m_screen.context());
-    QTRY_COMPARE(m_screen.snackText(), u"Une erreur inattendue s’est produite"_qs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_screen.snackText() == u"Une erreur inattendue s’est produite"_qs; }));
     EXPECT_EQ(m_screen.snackTone(), SnackTone::error);
     EXPECT_EQ(deleted.count(), 0);
     EXPECT_TRUE(m_repository.documentById(opened.id));

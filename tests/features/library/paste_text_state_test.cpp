@@ -93,7 +93,7 @@ TEST_F(PasteTextStateTest, ASecondPressImportsNothingMoreAndThePlayerTakesTheScr
     m_paste.startImport(m_screen.context());
     m_paste.startImport(m_screen.context());
     EXPECT_TRUE(m_paste.importing());
-    QTRY_COMPARE(m_router.location(), u"/player"_qs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_router.location() == u"/player"_qs; }));
 
     EXPECT_EQ(m_library.documentCount(), 1);
     EXPECT_EQ(m_repository.allDocuments().first().title, u"Un poème à écouter."_qs);
@@ -111,7 +111,7 @@ TEST_F(PasteTextStateTest, AScreenStillShownAfterTheActionIsUsableAgainWhateverT
         m_paste.setBody(u"Un texte qui ne peut pas être enregistré, faute de place."_qs);
         const FileSizeLimit limit(10);
         m_paste.startImport(m_screen.context());
-        QTRY_VERIFY(!m_paste.importing());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_paste.importing(); }));
     }
     EXPECT_EQ(m_screen.snackText(), u"Impossible d’enregistrer ce document"_qs);
     EXPECT_EQ(m_router.location(), u"/coller"_qs);
@@ -122,7 +122,7 @@ TEST_F(PasteTextStateTest, AScreenStillShownAfterTheActionIsUsableAgainWhateverT
     ASSERT_TRUE(QFile::remove(m_store.textFile(stored.id)));
     m_paste.setBody(u"Déjà là."_qs);
     m_paste.startImport(m_screen.context());
-    QTRY_VERIFY(!m_paste.importing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_paste.importing(); }));
     EXPECT_EQ(m_screen.snackText(), u"Ce document n’est plus disponible"_qs);
     EXPECT_EQ(m_router.location(), u"/coller"_qs);
 }
