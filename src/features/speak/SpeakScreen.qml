@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Layouts
+import Lirafon
+
+// The speaking practice tab: what to work on and which exercise, the passage, the recording
+// panel and the stored takes.
+Rectangle {
+    id: screen
+
+    property var route
+    property SpeakController speak: Speak
+    readonly property bool recording: speak.stageName === "recording"
+
+    // The dialog names every stored take, which is what deleting all of them removes.
+    function confirmDeleteAll() {
+        const speak = screen.speak
+        const count = speak.storedCount
+        const title = count === 1 ? Strings.tr("speak.deleteOneTitle") : Strings.tr("speak.deleteAllTitle", { count: count })
+        Overlays.confirm(screen, title, Strings.tr("speak.deleteAllBody"), Strings.tr("speak.deleteAll")).then(confirmed => {
+            if (confirmed)
+                speak.deleteAll()
+        })
+    }
+
+    color: Theme.palette.background
+
+    PassageSources {
+        id: sources
+        speak: screen.speak
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Flickable {
+            id: page
+            objectName: "speakPage"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentHeight: column.implicitHeight + 16 + 32
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            ColumnLayout {
+                id: column
+                readonly property real sidePadding: Theme.pageHorizontal(page.width)
+
+                x: sidePadding
+                y: 16
+                width: page.width - 2 * sidePadding
+                spacing: 0
+
+                InlineNotice {
+                    objectName: "failureNotice"
+                    visible: screen.speak.hasFailure
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 16
+                    title: screen.speak.failure.title
+                    message: screen.speak.failure.hasDetail ? screen.speak.failure.detail : undefined
+                    dismissAction: () => screen.speak.dismissFailure()
+                }
+
+                SectionLabel {
+                    caption: Strings.tr("speak.working")
+                }
+
+                AppText {
+                    objectName: "focusGoal"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 8
+                    text: screen.speak.focusGoal
+                    textStyle: Theme.typography.bodySmall
+                    color: Theme.palette.textMuted
+                    wrapMode: Text.Wrap
+                }
+
+                SectionLabel {
+                    Layout.topMargin: 20
+                    caption: "EXERCICE"
+                }
+
+                AppText {
+                    objectName: "focusTip"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 8
+                    text: screen.speak.focusTip
+                    textStyle: Theme.typography.bodySmall
+                    color: Theme.palette.textMuted
+                    wrapMode: Text.Wrap
+                }
+
+                PassagePicker {
+                    objectName: "passagePicker"
+                    Layout.topMargin: 20
+                    speak: screen.speak
+                    sources: sources
+                }
+
+                RecordingPanel {
+                    objectName: "recordingPanel"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 24
+                    speak: screen.speak
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 28
+                    Layout.bottomMargin: 8
+                    Layout.minimumHeight: 40
+                    spacing: 8
+
+                    AppText {
+                        text: Strings.tr("speak.recordings")
+                        textStyle: Theme.typography.labelSmall
+                        color: Theme.palette.textMuted
+                    }
+
+                    AppText {
+                        objectName: "recordingsSummary"
+                        visible: screen.speak.listedCount > 0
+                        Layout.fillWidth: true
+                        text: Format.count(screen.speak.listedCount) + " · " + Format.readingTime(screen.speak.listedDurationMs)
+                        textStyle: Theme.typography.labelMedium
+                        color: Theme.palette.textSecondary
+                        elide: Text.ElideRight
+                    }
+
+                    Item {
+                        visible: screen.speak.listedCount === 0
+                        Layout.fillWidth: true
+                    }
+
+                    AppIconButton {
+                        objectName: "deleteAllButton"
+                        visible: screen.speak.listedCount > 0
+                        iconName: "delete_sweep"
+                        tooltip: Strings.tr("speak.deleteAll")
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        onClicked: screen.confirmDeleteAll()
+                    }
+                }
+
+                RecordingList {
+                    objectName: "recordingList"
+                    Layout.fillWidth: true
+                    speak: screen.speak
+                }
+            }
+        }
+    }
+}
