@@ -18,6 +18,7 @@
 #include "data/services/tts_service.h"
 #include "features/learn/learn_controller.h"
 #include "features/onboarding/onboarding_actions.h"
+#include "features/reader/reader_controller.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
 #include "features/speak/media_take_player.h"
@@ -45,6 +46,11 @@ LirafonApp::~LirafonApp()
 {
     // The shared objects go first, in the reverse order of their making; each step runs even
     // when one before it failed.
+    callGuarded([&] {
+        if (m_reader)
+            m_reader->dispose();
+        m_reader.reset();
+    });
     // The speaking controller disposes the speaking repository, and so the recorder.
     callGuarded([&] { m_speak.reset(); });
     callGuarded([&] { m_learn.reset(); });
@@ -175,6 +181,13 @@ SpeakController& LirafonApp::speakController()
     if (!m_speak)
         m_speak = std::make_unique<SpeakController>(speakingRepository(), m_clock, &MediaTakePlayer::create);
     return *m_speak;
+}
+
+ReaderController& LirafonApp::readerController()
+{
+    if (!m_reader)
+        m_reader = std::make_unique<ReaderController>(annotationRepository(), *m_preferences, m_clock);
+    return *m_reader;
 }
 
 } // namespace lirafon

@@ -21,6 +21,7 @@ class LibraryRepository;
 class OcrService;
 class OnboardingActions;
 class PreferencesService;
+class ReaderController;
 class SpeakController;
 class SpeakingRepository;
 class SpeechEngine;
@@ -68,6 +69,7 @@ public:
     AppearanceController& appearanceController();
     LearnController& learnController();
     SpeakController& speakController();
+    ReaderController& readerController();
 
 private:
     std::unique_ptr<PreferencesService> m_preferences;
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<AppearanceController> m_appearance;
     std::unique_ptr<LearnController> m_learn;
     std::unique_ptr<SpeakController> m_speak;
+    std::unique_ptr<ReaderController> m_reader;
 };
 
 } // namespace lirafon

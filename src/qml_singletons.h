@@ -3,6 +3,7 @@
 #include "app.h"
 #include "features/learn/learn_controller.h"
 #include "features/onboarding/onboarding_actions.h"
+#include "features/reader/reader_controller.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
 #include "features/speak/speak_controller.h"
@@ -98,6 +99,20 @@ public:
     static SpeakController* create(QQmlEngine*, QJSEngine*)
     {
         return borrowed(LirafonApp::current().speakController());
+    }
+};
+
+struct ReaderSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::ReaderController)
+    QML_NAMED_ELEMENT(Reader)
+    QML_SINGLETON
+
+public:
+    static ReaderController* create(QQmlEngine*, QJSEngine*)
+    {
+        return borrowed(LirafonApp::current().readerController());
     }
 };
 
