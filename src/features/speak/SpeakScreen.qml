@@ -9,6 +9,8 @@ Rectangle {
 
     property var route
     property SpeakController speak: Speak
+    // The player (a PlayerController): its document gives passages; none without one.
+    property var player: null
     readonly property bool recording: speak.stageName === "recording"
 
     // The dialog names every stored take, which is what deleting all of them removes.
@@ -27,6 +29,7 @@ Rectangle {
     PassageSources {
         id: sources
         speak: screen.speak
+        player: screen.player
     }
 
     ColumnLayout {
@@ -102,6 +105,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.topMargin: 24
                     speak: screen.speak
+                    player: screen.player
                 }
 
                 RowLayout {

@@ -2,6 +2,7 @@
 
 #include "core/utils/background_work.h"
 #include "core/utils/white_space.h"
+#include "features/player/player_controller.h"
 #include "features/speak/speak_controller.h"
 
 #include <algorithm>
@@ -18,9 +19,42 @@ void PassageSources::setSpeak(SpeakController* speak)
     emit speakChanged();
 }
 
+void PassageSources::setPlayer(PlayerController* player)
+{
+    if (player == m_player)
+        return;
+    disconnect(m_playerChanges);
+    disconnect(m_playerMoves);
+    m_player = player;
+    if (m_player) {
+        m_playerChanges = connect(m_player, &PlayerController::changed, this, &PassageSources::follow);
+        m_playerMoves = connect(m_player, &PlayerController::positionChanged, this, &PassageSources::follow);
+    }
+    follow();
+    emit playerChanged();
+}
+
+void PassageSources::follow()
+{
+    const std::optional<DocumentContent> none;
+    const std::optional<DocumentContent>& content = m_player ? m_player->content() : none;
+    if (!content) {
+        setDocument(std::nullopt);
+        setChapter(std::nullopt);
+        return;
+    }
+    setDocument(LoadedDocument{content->document.id, content->document.title, content->text});
+    setPosition(m_player->position());
+    setChapter(m_player->currentChapter());
+}
+
 void PassageSources::setDocument(std::optional<LoadedDocument> document)
 {
     const bool sameText = document && m_document && document->text.isSharedWith(m_document->text);
+    if (sameText && document->id == m_document->id && document->title == m_document->title)
+        return;
+    if (!document && !m_document)
+        return;
     m_document = std::move(document);
     if (!sameText) {
         m_paragraphs.clear();

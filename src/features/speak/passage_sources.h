@@ -3,6 +3,8 @@
 #include "core/utils/intent.h"
 #include "domain/entities/document.h"
 #include "domain/entities/document_paragraph.h"
+#include "features/player/player_controller.h"
+#include "features/speak/speak_controller.h"
 
 #include <QList>
 #include <QObject>
@@ -12,8 +14,6 @@
 #include <optional>
 
 namespace lirafon {
-
-class SpeakController;
 
 // Where the speak screen's passages come from: the paragraph at the reading position and the
 // current chapter (when it is short enough to practise) of the document the player holds, or the
@@ -25,8 +25,9 @@ class PassageSources : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("features/speak/speak_controller.h")
     Q_PROPERTY(lirafon::SpeakController* speak READ speak WRITE setSpeak NOTIFY speakChanged)
+    // Followed for its loaded document, reading position and current chapter; never moved.
+    Q_PROPERTY(QObject* player READ playerObject WRITE setPlayerObject NOTIFY playerChanged)
 
     Q_PROPERTY(bool hasDocument READ hasDocument NOTIFY sourcesChanged)
     Q_PROPERTY(bool hasParagraph READ hasParagraph NOTIFY sourcesChanged)
@@ -53,8 +54,14 @@ public:
 
     SpeakController* speak() const { return m_speak; }
     void setSpeak(SpeakController* speak);
+    PlayerController* player() const { return m_player; }
+    void setPlayer(PlayerController* player);
+    // QML hands over the Player singleton, which it knows only as an object.
+    QObject* playerObject() const { return m_player; }
+    void setPlayerObject(QObject* player) { setPlayer(qobject_cast<PlayerController*>(player)); }
 
-    // A new text is split again; the same text (the same shared string) keeps its paragraphs.
+    // What follow() hands over from the player (tests set them directly). A new text is split
+    // again; the same text (the same shared string) keeps its paragraphs.
     void setDocument(std::optional<LoadedDocument> document);
     void setPosition(qint64 position);
     void setChapter(std::optional<Chapter> chapter);
@@ -74,14 +81,20 @@ public:
 
 signals:
     void speakChanged();
+    void playerChanged();
     void sourcesChanged();
 
 private:
+    // Takes the player's document, position and chapter.
+    void follow();
     QCoro::Task<> splitSteps(Intent intent, QString text);
     // The current paragraph follows the position; notifies when it moved to another one.
     void updateCurrent();
 
     QPointer<SpeakController> m_speak;
+    QPointer<PlayerController> m_player;
+    QMetaObject::Connection m_playerChanges;
+    QMetaObject::Connection m_playerMoves;
     std::optional<LoadedDocument> m_document;
     QList<DocumentParagraph> m_paragraphs;
     qsizetype m_current = -1;

@@ -8,10 +8,18 @@ ColumnLayout {
     id: panel
 
     property SpeakController speak
+    // The player (a PlayerController), for listening to the passage first; none without one.
+    property var player: null
     readonly property bool recording: speak.stageName === "recording"
     readonly property bool saving: speak.stageName === "saving"
 
     spacing: 16
+
+    PassageListening {
+        id: listening
+        speak: panel.speak
+        player: panel.player
+    }
 
     AppText {
         objectName: "choosePassage"
@@ -26,6 +34,17 @@ ColumnLayout {
         visible: panel.speak.hasPassage
         Layout.fillWidth: true
         spacing: 16
+
+        SecondaryButton {
+            objectName: "listenFirstButton"
+            visible: panel.speak.exercise === "repeatAfter" && !panel.recording
+            expanded: true
+            text: listening.listening ? Strings.tr("speak.stopListening") : Strings.tr("speak.listenFirst")
+            iconName: listening.listening ? "stop" : "volume_up"
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            onClicked: listening.toggle()
+        }
 
         LevelMeter {
             objectName: "levelMeter"
