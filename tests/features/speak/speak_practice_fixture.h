@@ -29,6 +29,7 @@ public:
         speak->chooseExercise(exercise);
         speak->choosePassage(passage, {}, {}, 0, 0);
         speak->startRecording();
+        QTest::qWaitFor([&] { return speak->stage() == SpeakController::SpeakStage::recording; }, 10'000);
         sources.last->feed(tone(1));
         clock.advance(seconds * 1000);
         speak->stopRecording();
