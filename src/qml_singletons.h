@@ -3,6 +3,7 @@
 #include "app.h"
 #include "features/learn/learn_controller.h"
 #include "features/onboarding/onboarding_actions.h"
+#include "features/player/player_controller.h"
 #include "features/reader/reader_controller.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
@@ -86,6 +87,17 @@ public:
     {
         return borrowed(LirafonApp::current().learnController());
     }
+};
+
+struct PlayerSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::PlayerController)
+    QML_NAMED_ELEMENT(Player)
+    QML_SINGLETON
+
+public:
+    static PlayerController* create(QQmlEngine*, QJSEngine*) { return borrowed(LirafonApp::current().player()); }
 };
 
 struct SpeakSingleton

@@ -5,7 +5,7 @@
 #include "core/utils/white_space.h"
 #include "data/models/voice_option.h"
 
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroFuture>
 
 namespace lirafon::test {
 
@@ -19,8 +19,14 @@ FakeSpeechEngine::~FakeSpeechEngine() = default;
 
 QCoro::Task<> FakeSpeechEngine::held()
 {
-    if (hold)
-        co_await qCoro(this, &FakeSpeechEngine::released);
+    if (!hold)
+        co_return;
+    if (!m_release) {
+        m_release = std::make_shared<QPromise<void>>();
+        m_release->start();
+    }
+    QFuture<void> released = m_release->future();
+    co_await released;
 }
 
 QCoro::Task<> FakeSpeechEngine::initialise()
@@ -66,14 +72,15 @@ QCoro::Task<bool> FakeSpeechEngine::speak(QString text)
         co_return true;
     if (m_pending)
         finishUtterance(false);
-    const auto utterance = std::make_shared<Utterance>();
+    const auto utterance = std::make_shared<QPromise<bool>>();
+    utterance->start();
+    QFuture<bool> outcome = utterance->future();
     m_pending = utterance;
     m_speakingText = text;
     if (utteranceMs > 0)
         m_utteranceTimer->start(utteranceMs);
-    while (!utterance->outcome)
-        co_await qCoro(this, &FakeSpeechEngine::utteranceDone);
-    co_return *utterance->outcome;
+    const bool spokenToTheEnd = co_await outcome;
+    co_return spokenToTheEnd;
 }
 
 QCoro::Task<> FakeSpeechEngine::stop()
@@ -91,9 +98,12 @@ QCoro::Task<> FakeSpeechEngine::stop()
 
 QCoro::Task<> FakeSpeechEngine::nextTurn()
 {
+    const auto turn = std::make_shared<QPromise<void>>();
+    turn->start();
+    QFuture<void> turned = turn->future();
     QMetaObject::invokeMethod(
-        this, [this] { emit turned(); }, Qt::QueuedConnection);
-    co_await qCoro(this, &FakeSpeechEngine::turned);
+        this, [turn] { turn->finish(); }, Qt::QueuedConnection);
+    co_await turned;
 }
 
 QCoro::Task<> FakeSpeechEngine::dispose()
@@ -127,20 +137,21 @@ void FakeSpeechEngine::reportError(const QString& message)
 
 void FakeSpeechEngine::finishUtterance(bool outcome)
 {
-    const std::shared_ptr<Utterance> utterance = std::exchange(m_pending, nullptr);
+    const std::shared_ptr<QPromise<bool>> utterance = std::exchange(m_pending, nullptr);
     if (!utterance)
         return;
     m_utteranceTimer->stop();
-    utterance->outcome = outcome;
-    // Behind the events already raised, as the real engine does.
-    QMetaObject::invokeMethod(
-        this, [this] { emit utteranceDone(); }, Qt::QueuedConnection);
+    // The speak request resumes in a later turn, behind the events already raised, as the real
+    // engine's does.
+    utterance->addResult(outcome);
+    utterance->finish();
 }
 
 void FakeSpeechEngine::release()
 {
     hold = false;
-    emit released();
+    if (const std::shared_ptr<QPromise<void>> release = std::exchange(m_release, nullptr))
+        release->finish();
 }
 
 } // namespace lirafon::test

@@ -3,6 +3,7 @@
 #include "data/services/speech_engine.h"
 
 #include <QObject>
+#include <QPromise>
 #include <QStringList>
 #include <memory>
 
@@ -68,24 +69,17 @@ public:
     // An utterance ends by itself after this much virtual time; 0: only when told.
     qint64 utteranceMs = 0;
 
-signals:
-    void utteranceDone();
-    void released();
-    void turned();
-
 private:
-    struct Utterance
-    {
-        std::optional<bool> outcome;
-    };
-
     QCoro::Task<> held();
     QCoro::Task<> nextTurn();
 
     Clock& m_clock;
     TtsEventStream m_events;
     std::unique_ptr<ClockTimer> m_utteranceTimer;
-    std::shared_ptr<Utterance> m_pending;
+    // Awaited through futures: a signal awaited by several requests in turn can resume one
+    // that is gone.
+    std::shared_ptr<QPromise<bool>> m_pending;
+    std::shared_ptr<QPromise<void>> m_release;
     QString m_speakingText;
     bool m_ready = false;
     bool m_hasWordProgress = false;

@@ -3,12 +3,15 @@
 #include "core/utils/keyed_list_model.h"
 #include "domain/entities/document.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace lirafon {
 
 // The loaded document's chapters, in order, as the chapter sheet lists them.
 class ChapterListModel : public KeyedListModel
 {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     enum Role { PositionRole = Qt::UserRole + 1, TitleRole, StartOffsetRole, EndOffsetRole };

@@ -97,6 +97,7 @@ QCoro::Task<> PlayerController::open(DocumentContent content)
     m_sentenceStarts.clear();
     m_hasReadingPosition = true;
     moveTo(m_content->position.charOffset);
+    emit contentChanged();
 
     const QString text = m_content->text;
     QFuture<PreparedSpeech> preparing = PreparedSpeech::of(text);
@@ -418,6 +419,7 @@ QCoro::Task<> PlayerController::unload()
     m_failure.reset();
     setStatus(PlaybackStatus::idle);
     m_chapterModel->setChapters({});
+    emit contentChanged();
     notify();
 }
 

@@ -219,6 +219,10 @@ signals:
     void changed();
     void positionChanged();
     void spokenRangeChanged();
+    // Another content was installed (open: another document, or the same one reopened) or the
+    // content was dropped (unload); sent as soon as it is in place, before the text is ready to
+    // speak.
+    void contentChanged();
 
 private:
     // Whether the instance still acts after a wait: it exists and was not released.

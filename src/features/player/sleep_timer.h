@@ -3,6 +3,7 @@
 #include "domain/entities/duration.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@ class ClockTimer;
 class SleepTimer : public QObject
 {
     Q_OBJECT
+    QML_ANONYMOUS
     // "none", "after" (a countdown) or "chapterEnd".
     Q_PROPERTY(QString mode READ modeName NOTIFY changed)
     // The countdown's recorded length: the one chosen, or after an extension what was left then;

@@ -3,12 +3,15 @@
 #include "core/utils/keyed_list_model.h"
 #include "data/models/voice_option.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace lirafon {
 
 // The voices the engine offers for the chosen language, as the voice sheet lists them.
 class VoiceListModel : public KeyedListModel
 {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     enum Role { NameRole = Qt::UserRole + 1, LabelRole, LocaleRole };
@@ -36,6 +39,7 @@ private:
 class LanguageListModel : public KeyedListModel
 {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     enum Role { CodeRole = Qt::UserRole + 1, LabelRole, DetailedLabelRole, FlagRole };

@@ -89,3 +89,21 @@ TEST_F(PlayerSpeechTest, TheEmphasisIsTheWordHeardAndPauseResumesThere)
     EXPECT_EQ(player->highlightRange()->first, pausedAt);
     EXPECT_EQ(spokenWord(), heard);
 }
+
+TEST_F(PlayerSpeechTest, QuickSeeksOverTheRealEngine)
+{
+    DocumentContent content;
+    content.document.id = u"doc"_qs;
+    content.text = text;
+    runTask(player->open(content));
+    player->requestPlay();
+    playUntil([&] { return player->highlightRange().has_value(); });
+    const qint64 target = text.indexOf(u"dix"_qs);
+    for (int i = 0; i < 5; ++i) {
+        player->requestSeek(text.indexOf(u"cinq"_qs));
+        player->requestSeek(target);
+    }
+    playUntil([&] { return player->highlightRange() && player->highlightRange()->first >= target; });
+    EXPECT_EQ(spokenWord(), u"dix"_qs);
+    EXPECT_EQ(player->status(), PlaybackStatus::playing);
+}
