@@ -9,8 +9,8 @@ Rectangle {
 
     property var route
     property SpeakController speak: Speak
-    // The player (a PlayerController): its document gives passages; none without one.
-    property var player: null
+    // Its document gives the passages; read, never moved (only listening first plays it).
+    property var player: Player
     readonly property bool recording: speak.stageName === "recording"
 
     // The dialog names every stored take, which is what deleting all of them removes.

@@ -10,6 +10,7 @@
 #include "support/virtual_clock.h"
 
 #include <QTest>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace lirafon::test {
@@ -29,7 +30,7 @@ public:
         speak->chooseExercise(exercise);
         speak->choosePassage(passage, {}, {}, 0, 0);
         speak->startRecording();
-        QTest::qWaitFor([&] { return speak->stage() == SpeakController::SpeakStage::recording; }, 10'000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return speak->stage() == SpeakController::SpeakStage::recording; }, 10'000));
         sources.last->feed(tone(1));
         clock.advance(seconds * 1000);
         speak->stopRecording();
