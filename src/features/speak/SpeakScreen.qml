@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Lirafon
 
@@ -13,17 +14,20 @@ Rectangle {
     property var player: Player
     readonly property bool recording: speak.stageName === "recording"
 
-    // The dialog names every stored take, which is what deleting all of them removes.
+    // The dialog names every stored take, which is what deleting all of them removes; a single
+    // take is asked about in the singular.
     function confirmDeleteAll() {
         const speak = screen.speak
         const count = speak.storedCount
         const title = count === 1 ? Strings.tr("speak.deleteOneTitle") : Strings.tr("speak.deleteAllTitle", { count: count })
-        Overlays.confirm(screen, title, Strings.tr("speak.deleteAllBody"), Strings.tr("speak.deleteAll")).then(confirmed => {
+        const body = count === 1 ? Strings.tr("speak.deleteOneBody") : Strings.tr("speak.deleteAllBody")
+        Overlays.confirm(screen, title, body, Strings.tr("speak.deleteAll")).then(confirmed => {
             if (confirmed)
                 speak.deleteAll()
         })
     }
 
+    objectName: "speakScreen"
     color: Theme.palette.background
 
     PassageSources {
@@ -36,6 +40,11 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
+        AppBar {
+            Layout.fillWidth: true
+            title: "S’exprimer"
+        }
+
         Flickable {
             id: page
             objectName: "speakPage"
@@ -44,6 +53,13 @@ Rectangle {
             contentHeight: column.implicitHeight + 16 + 32
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+
+            ScrollBar.vertical: ScrollBar {}
+
+            FocusInView {
+                flickable: page
+                content: column
+            }
 
             ColumnLayout {
                 id: column
@@ -68,6 +84,25 @@ Rectangle {
                     caption: Strings.tr("speak.working")
                 }
 
+                Flow {
+                    objectName: "focusChips"
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Repeater {
+                        model: screen.speak.focuses
+
+                        ChoiceChip {
+                            required property var modelData
+                            objectName: "focus_" + modelData.name
+                            text: modelData.title
+                            selected: screen.speak.focus === modelData.name
+                            enabled: !screen.recording
+                            onClicked: screen.speak.chooseFocus(modelData.name)
+                        }
+                    }
+                }
+
                 AppText {
                     objectName: "focusGoal"
                     Layout.fillWidth: true
@@ -81,6 +116,25 @@ Rectangle {
                 SectionLabel {
                     Layout.topMargin: 20
                     caption: "EXERCICE"
+                }
+
+                Flow {
+                    objectName: "exerciseChips"
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Repeater {
+                        model: screen.speak.exercises
+
+                        ChoiceChip {
+                            required property var modelData
+                            objectName: "exercise_" + modelData.name
+                            text: modelData.title
+                            selected: screen.speak.exercise === modelData.name
+                            enabled: !screen.recording
+                            onClicked: screen.speak.chooseExercise(modelData.name)
+                        }
+                    }
                 }
 
                 AppText {

@@ -302,6 +302,35 @@ TEST_F(SpeakScreenTest, AnOwnTextIsTrimmedUntitledAndHiddenForTheExerciseFromMem
     settle();
 }
 
+TEST_F(SpeakScreenTest, TheChipsChooseTheFocusAndTheExerciseExceptWhileRecording)
+{
+    open();
+    EXPECT_EQ(text("appBarTitle"), u"S’exprimer"_qs);
+    EXPECT_TRUE(item("focus_text")->property("selected").toBool());
+    EXPECT_EQ(text("focus_oratory"), u"L’art oratoire"_qs);
+    EXPECT_EQ(text("focusTip"), u"Lisez le passage comme vous le liriez à quelqu’un, sans vous presser."_qs);
+
+    click("focus_voice");
+    click("exercise_repeatAfter");
+    EXPECT_EQ(speak().focus(), PracticeFocus::voice);
+    EXPECT_EQ(speak().exercise(), SpeakingExercise::repeatAfter);
+    EXPECT_TRUE(item("focus_voice")->property("selected").toBool());
+    EXPECT_FALSE(item("focus_text")->property("selected").toBool());
+    EXPECT_EQ(text("focusGoal"), u"Le souffle et le volume : tenir un niveau audible sans forcer."_qs);
+    EXPECT_EQ(text("focusTip"), u"Tenez-vous à un bras du téléphone et lisez sans chercher à projeter."_qs);
+
+    speak().choosePassage(u"Bonjour"_qs, {}, {}, 0, 0);
+    click("recordButton");
+    ASSERT_EQ(speak().stageName(), u"recording"_qs);
+    click("focus_slam");
+    click("exercise_fromMemory");
+    EXPECT_EQ(speak().focus(), PracticeFocus::voice);
+    EXPECT_EQ(speak().exercise(), SpeakingExercise::repeatAfter);
+    speak().cancelRecording();
+    EXPECT_TRUE(m_practice.waitUntilIdle());
+    settle();
+}
+
 TEST_F(SpeakScreenTest, WhileRecordingTheMeterTheClockAndTheDiscardButtonShowAndNotWhileSaving)
 {
     open();
@@ -427,6 +456,34 @@ TEST_F(SpeakScreenTest, TheTrashButtonAsksBeforeDeletingATake)
     click("deleteButton");
     answerDialog(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return speak().listedCount() == 0; }, 2000));
+    EXPECT_TRUE(m_practice.takeFiles().isEmpty());
+}
+
+TEST_F(SpeakScreenTest, ASwipedTileIsDeletedAtOnce)
+{
+    m_practice.recordTake(3);
+    m_practice.recordTake(4);
+    speak().clearPassage();
+    open();
+    ASSERT_EQ(speak().listedCount(), 2);
+
+    // A drag from the end edge towards the start, past 40 % of the width.
+    QQuickItem* swipe = item("takeSwipe");
+    ASSERT_TRUE(swipe);
+    const QPointF from = swipe->mapToScene(QPointF(swipe->width() * 0.9, swipe->height() / 2));
+    QTest::mousePress(&m_window, Qt::LeftButton, {}, from.toPoint());
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(&m_window, (from - QPointF(swipe->width() * 0.07 * step, 0)).toPoint());
+    QTest::mouseRelease(&m_window, Qt::LeftButton, {}, (from - QPointF(swipe->width() * 0.7, 0)).toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return speak().listedCount() == 1; }, 2000));
+    EXPECT_FALSE(shown("dialogTitle"));
+
+    // The Delete key on the focused tile does the same.
+    settle();
+    item("takeSwipe")->forceActiveFocus();
+    QTest::keyClick(&m_window, Qt::Key_Delete);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return speak().listedCount() == 0; }, 2000));
+    EXPECT_FALSE(shown("dialogTitle"));
     EXPECT_TRUE(m_practice.takeFiles().isEmpty());
 }
 
