@@ -80,8 +80,11 @@ Rectangle {
                     dismissAction: () => screen.speak.dismissFailure()
                 }
 
+                // Labels and notes keep to the start of the layout, also when their text is
+                // French under a right-to-left language.
                 SectionLabel {
                     caption: Strings.tr("speak.working")
+                    horizontalAlignment: Text.AlignLeft
                 }
 
                 Flow {
@@ -106,6 +109,7 @@ Rectangle {
                 AppText {
                     objectName: "focusGoal"
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     Layout.topMargin: 8
                     text: screen.speak.focusGoal
                     textStyle: Theme.typography.bodySmall
@@ -116,6 +120,7 @@ Rectangle {
                 SectionLabel {
                     Layout.topMargin: 20
                     caption: "EXERCICE"
+                    horizontalAlignment: Text.AlignLeft
                 }
 
                 Flow {
@@ -140,6 +145,7 @@ Rectangle {
                 AppText {
                     objectName: "focusTip"
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     Layout.topMargin: 8
                     text: screen.speak.focusTip
                     textStyle: Theme.typography.bodySmall

@@ -39,6 +39,7 @@ AppCard {
 
             AppText {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: "PASSAGE"
                 textStyle: Theme.typography.labelSmall
                 color: Theme.palette.textMuted

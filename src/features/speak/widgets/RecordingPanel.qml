@@ -121,6 +121,7 @@ ColumnLayout {
 
             SectionLabel {
                 caption: Strings.tr("speak.yourTake")
+                horizontalAlignment: Text.AlignLeft
                 bottomPadding: 4
             }
 

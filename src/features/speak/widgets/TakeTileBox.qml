@@ -79,8 +79,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: tile.detailLine
                 textStyle: Theme.typography.bodySmall
-                maximumLineCount: 1
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
 
             AppText {
