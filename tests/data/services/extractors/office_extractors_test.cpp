@@ -1,3 +1,5 @@
+#include "core/utils/document_search.h"
+#include "core/utils/text_segmenter.h"
 #include "data/services/extractors/docx_extractor.h"
 #include "data/services/extractors/spreadsheet_extractor.h"
 #include "extraction_test_support.h"
@@ -63,6 +65,40 @@ TEST(Docx, TextBoxesAreReadOnceBesideTheirFallback)
                      paragraph("<w:r><mc:AlternateContent><mc:Fallback>" + run("Seul repli") +
                                "</mc:Fallback></mc:AlternateContent></w:r>")));
     EXPECT_EQ(paragraphs(result), (QStringList{u"Avant Encadré après"_qs, u"Encadré"_qs, u"Seul repli"_qs}));
+}
+
+// Read as a listener hears it: a non-breaking hyphen keeps its words apart yet one word, and a
+// text box is a phrase of its own within the paragraph that holds it.
+TEST(Docx, NonBreakingHyphensAndTextBoxesKeepWordsApart)
+{
+    const auto box = [](const QByteArray& text) {
+        return "<w:r><w:drawing><w:txbxContent>" + paragraph(run(text)) + "</w:txbxContent></w:drawing></w:r>";
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray runs;
+        QStringList expected;
+    } cases[] = {
+        {"non-breaking hyphens",
+         run("c’est") + "<w:r><w:noBreakHyphen/><w:t>à</w:t><w:noBreakHyphen/></w:r>" + run("dire"),
+         {u"c’est\u2011à\u2011dire"_qs}},
+        {"soft hyphen",
+         run("anti") + "<w:r><w:softHyphen/></w:r>" + run("constitutionnel"),
+         {u"anticonstitutionnel"_qs}},
+        {"text box inside", run("Avant") + box("Dedans") + run(" après"), {u"Avant Dedans après"_qs, u"Dedans"_qs}},
+        {"text box first", box("Dedans") + run("après"), {u"Dedans après"_qs, u"Dedans"_qs}},
+        {"text box last", run("Avant") + box("Dedans"), {u"Avant Dedans"_qs, u"Dedans"_qs}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paragraphs(extract(DocumentFormat::docx, docx(paragraph(c.runs)))), c.expected) << c.name;
+
+    const QString hyphenated = cases[0].expected.first();
+    const QList<SearchHit> hits = DocumentSearch::find(hyphenated, u"c’est-à-dire");
+    ASSERT_EQ(hits.size(), 1);
+    EXPECT_EQ(std::pair(hits[0].start, hits[0].end), std::pair(qint64(0), qint64(hyphenated.size())));
+    EXPECT_EQ(TextSegmenter::countWords(hyphenated), 1);
+    EXPECT_EQ(TextSegmenter::countWords(cases[1].expected.first()), 1);
 }
 
 TEST(Docx, ParagraphStylesThatAreHeadings)
