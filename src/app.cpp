@@ -16,6 +16,7 @@
 #include "data/services/preferences_service.h"
 #include "data/services/storage_access_service.h"
 #include "data/services/tts_service.h"
+#include "features/onboarding/onboarding_actions.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
 #include "router/app_router.h"
@@ -55,6 +56,7 @@ LirafonApp::~LirafonApp()
             m_ocr->dispose();
         m_ocr.reset();
     });
+    callGuarded([&] { m_onboarding.reset(); });
     callGuarded([&] { m_router.reset(); });
     callGuarded([&] { m_database->close(); });
     if (running == this)
@@ -70,15 +72,23 @@ LirafonApp& LirafonApp::current()
 DialogBroker& LirafonApp::dialogs()
 {
     if (!m_dialogs)
-        m_dialogs = std::make_unique<DialogBroker>();
+        m_dialogs = std::make_unique<DialogBroker>(
+            [this] { return hasPlugin(QString::fromUtf16(DialogBroker::filePluginName)); });
     return *m_dialogs;
 }
 
-AppRouter* LirafonApp::router()
+AppRouter& LirafonApp::router()
 {
     if (!m_router)
         m_router = std::make_unique<AppRouter>([this] { return m_preferences->hasCompletedOnboarding(); });
-    return m_router.get();
+    return *m_router;
+}
+
+OnboardingActions& LirafonApp::onboardingActions()
+{
+    if (!m_onboarding)
+        m_onboarding = std::make_unique<OnboardingActions>(*m_preferences, router());
+    return *m_onboarding;
 }
 
 OcrService& LirafonApp::ocr()
@@ -140,11 +150,11 @@ SpeechEngine& LirafonApp::speechEngine()
     return *m_speech;
 }
 
-AppearanceController* LirafonApp::appearanceController()
+AppearanceController& LirafonApp::appearanceController()
 {
     if (!m_appearance)
         m_appearance = std::make_unique<AppearanceController>(*m_preferences);
-    return m_appearance.get();
+    return *m_appearance;
 }
 
 } // namespace lirafon

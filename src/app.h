@@ -18,6 +18,7 @@ class FileStore;
 class LearningRepository;
 class LibraryRepository;
 class OcrService;
+class OnboardingActions;
 class PreferencesService;
 class SpeakingRepository;
 class SpeechEngine;
@@ -36,7 +37,7 @@ public:
                QObject* parent = nullptr);
     ~LirafonApp() override;
 
-    // The running application; QML singletons reach their objects through it.
+    // The running application; only the QML singleton registrations reach it this way.
     static LirafonApp& current();
 
     PreferencesService& preferences() { return *m_preferences; }
@@ -50,7 +51,8 @@ public:
     bool hasPlugin(const QString& name) const { return m_plugins.contains(name); }
 
     DialogBroker& dialogs();
-    AppRouter* router();
+    AppRouter& router();
+    OnboardingActions& onboardingActions();
     OcrService& ocr();
 
     // The shared objects, each made on first use.
@@ -61,7 +63,7 @@ public:
     SpeakingRepository& speakingRepository();
     StorageRepository& storageRepository();
     SpeechEngine& speechEngine();
-    AppearanceController* appearanceController();
+    AppearanceController& appearanceController();
 
 private:
     std::unique_ptr<PreferencesService> m_preferences;
@@ -73,6 +75,7 @@ private:
     QStringList m_plugins;
     std::unique_ptr<DialogBroker> m_dialogs;
     std::unique_ptr<AppRouter> m_router;
+    std::unique_ptr<OnboardingActions> m_onboarding;
     std::unique_ptr<OcrService> m_ocr;
     std::unique_ptr<LibraryRepository> m_library;
     std::unique_ptr<DeviceLibraryRepository> m_deviceLibrary;

@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "core/i18n/app_language.h"
+#include "core/theme/theme_controller.h"
 #include "core/utils/clock.h"
 #include "core/widgets/strings_bridge.h"
 #include "data/local/app_database.h"
@@ -21,13 +22,16 @@ namespace {
 const QUrl mainView(u"qrc:/qt/qml/Lirafon/features/shell/Main.qml"_qs);
 const QUrl startupFailureView(u"qrc:/qt/qml/Lirafon/features/shell/StartupFailureApp.qml"_qs);
 
-// The interface language follows the appearance choice, or the system when none is chosen.
-void followLanguage(QQmlApplicationEngine& engine, AppearanceController& appearance)
+// The theme and the interface language follow the appearance choice; without a chosen language
+// the interface speaks the system's.
+void followAppearance(QQmlApplicationEngine& engine, AppearanceController& appearance)
 {
     auto* strings = engine.singletonInstance<StringsBridge*>(qmlTypeId("Lirafon", 1, 0, "Strings"));
-    if (!strings)
+    auto* theme = engine.singletonInstance<ThemeController*>(qmlTypeId("Lirafon", 1, 0, "Theme"));
+    if (!strings || !theme)
         return;
-    auto apply = [strings, &appearance] {
+    auto apply = [strings, theme, &appearance] {
+        theme->setAppearanceMode(appearance.mode());
         const QString chosen = appearance.languageCode();
         strings->setLanguage(AppLanguages::resolve(chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen),
                                                    QLocale::system().uiLanguages()));
@@ -87,7 +91,7 @@ void AppView::start()
                                          std::move(audioFocus), Clock::system());
     m_engine->load(mainView);
     // After the load, which registers the module's types; before the window is shown.
-    followLanguage(*m_engine, *m_app->appearanceController());
+    followAppearance(*m_engine, m_app->appearanceController());
 }
 
 } // namespace lirafon

@@ -1,15 +1,12 @@
 #include "router/app_router.h"
 
-#include "app.h"
-
-#include <QQmlEngine>
-
 namespace lirafon {
 
 namespace {
 
-const QString shellScreen = u"AppShell"_qs;
-const QString errorScreen = u"RouteErrorScreen"_qs;
+const QString shellView = u"features/shell/AppShell.qml"_qs;
+const QString errorView = u"features/shell/RouteErrorScreen.qml"_qs;
+const QString moduleRoot = u"qrc:/qt/qml/Lirafon/"_qs;
 const QString onboardingPath = u"/onboarding"_qs;
 const QString homePath = u"/home"_qs;
 
@@ -21,13 +18,6 @@ AppRouter::AppRouter(std::function<bool()> onboardingCompleted, const QString& i
 {
     const QString start = initialLocation.isEmpty() || initialLocation == u"/" ? homePath : initialLocation;
     go(start);
-}
-
-AppRouter* AppRouter::create(QQmlEngine*, QJSEngine*)
-{
-    AppRouter* router = LirafonApp::current().router();
-    QQmlEngine::setObjectOwnership(router, QQmlEngine::CppOwnership);
-    return router;
 }
 
 QString AppRouter::location() const
@@ -45,6 +35,14 @@ QVariantList AppRouter::rootPages() const
     return pages;
 }
 
+QVariantList AppRouter::tabs() const
+{
+    QVariantList tabs;
+    for (int branch = 0; branch < branchCount; ++branch)
+        tabs.append(m_branchBuilt[branch] ? QVariant(branchPages(branch)) : QVariant::fromValue(nullptr));
+    return tabs;
+}
+
 QVariantList AppRouter::branchPages(int branch) const
 {
     QVariantList pages;
@@ -60,11 +58,11 @@ void AppRouter::go(const QString& location, const QVariant& extra)
     const QString before = m_root.isEmpty() ? QString() : this->location();
     const Page page = resolve(location, extra);
     const std::optional<RouteMatch> matched = matchRoute(page.path);
-    if (page.screen != errorScreen && matched && matched->route->branch) {
+    if (page.view != errorView && matched && matched->route->branch) {
         const int branch = *matched->route->branch;
-        setBranch(branch, pagesFor(page));
         m_branchBuilt[branch] = true;
-        if (m_root.size() != 1 || m_root.first().screen != shellScreen)
+        setBranch(branch, pagesFor(page));
+        if (m_root.size() != 1 || m_root.first().view != shellView)
             setRoot({shellPage()});
         showBranch(branch);
     } else {
@@ -78,7 +76,7 @@ void AppRouter::push(const QString& location, const QVariant& extra)
     const QString before = this->location();
     const Page page = resolve(location, extra);
     const std::optional<RouteMatch> matched = matchRoute(page.path);
-    if (page.screen != errorScreen && matched && matched->route->branch && shellOnTop()) {
+    if (page.view != errorView && matched && matched->route->branch && shellOnTop()) {
         const int branch = *matched->route->branch;
         ensureBranch(branch);
         QList<Page> pages = m_branches[branch];
@@ -154,7 +152,7 @@ AppRouter::Page AppRouter::resolve(const QString& location, const QVariant& extr
     // No route, or too many redirects in a row: the standard error page.
     Page error;
     error.key = m_nextKey++;
-    error.screen = errorScreen;
+    error.view = errorView;
     error.path = location;
     return error;
 }
@@ -177,7 +175,7 @@ AppRouter::Page AppRouter::pageOf(const RouteMatch& match, const QVariant& extra
 {
     Page page;
     page.key = m_nextKey++;
-    page.screen = match.route->screen;
+    page.view = match.route->view;
     page.path = match.path;
     page.parameters = match.parameters;
     page.extra = extra;
@@ -189,7 +187,7 @@ AppRouter::Page AppRouter::shellPage()
 {
     Page page;
     page.key = m_nextKey++;
-    page.screen = shellScreen;
+    page.view = shellView;
     return page;
 }
 
@@ -218,12 +216,12 @@ void AppRouter::setRoot(QList<Page> pages)
 void AppRouter::setBranch(int branch, QList<Page> pages)
 {
     m_branches[branch] = std::move(pages);
-    emit branchPagesChanged(branch);
+    emit tabsChanged();
 }
 
 bool AppRouter::shellOnTop() const
 {
-    return m_root.last().screen == shellScreen;
+    return m_root.last().view == shellView;
 }
 
 QVariantMap AppRouter::toVariant(const Page& page)
@@ -232,7 +230,9 @@ QVariantMap AppRouter::toVariant(const Page& page)
     for (auto it = page.parameters.cbegin(); it != page.parameters.cend(); ++it)
         parameters.insert(it.key(), it.value());
     static const char* transitions[] = {"standard", "fade", "slideUp"};
-    return {{u"key"_qs, page.key},     {u"screen"_qs, page.screen},
+    // The view's URL, or "" for an empty page.
+    const QString view = page.view.isEmpty() ? QString() : moduleRoot + page.view;
+    return {{u"key"_qs, page.key},     {u"view"_qs, view},
             {u"path"_qs, page.path},   {u"parameters"_qs, parameters},
             {u"extra"_qs, page.extra}, {u"transition"_qs, QString::fromLatin1(transitions[int(page.transition)])}};
 }

@@ -4,11 +4,7 @@
 
 #include <QObject>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
-
-class QQmlEngine;
-class QJSEngine;
 
 namespace lirafon {
 
@@ -17,11 +13,11 @@ namespace lirafon {
 class AppRouter : public QObject
 {
     Q_OBJECT
-    QML_NAMED_ELEMENT(Router)
-    QML_SINGLETON
     Q_PROPERTY(QString location READ location NOTIFY locationChanged)
     Q_PROPERTY(int currentBranch READ currentBranch NOTIFY currentBranchChanged)
     Q_PROPERTY(QVariantList rootPages READ rootPages NOTIFY rootPagesChanged)
+    // The four tabs' page lists in branch order; a tab not shown yet has none (null).
+    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
 
 public:
     // Most redirects followed in a row before the error page shows.
@@ -32,13 +28,12 @@ public:
     explicit AppRouter(std::function<bool()> onboardingCompleted, const QString& initialLocation = {},
                        QObject* parent = nullptr);
 
-    static AppRouter* create(QQmlEngine*, QJSEngine*);
-
     QString location() const;
     int currentBranch() const { return m_currentBranch; }
     QVariantList rootPages() const;
-    Q_INVOKABLE QVariantList branchPages(int branch) const;
-    Q_INVOKABLE bool isBranchBuilt(int branch) const { return m_branchBuilt.value(branch); }
+    QVariantList tabs() const;
+    QVariantList branchPages(int branch) const;
+    bool isBranchBuilt(int branch) const { return m_branchBuilt.value(branch); }
 
     // Switches to the location: a tab route shows the shell on that tab, another route
     // replaces the whole root stack.
@@ -55,13 +50,14 @@ signals:
     void locationChanged();
     void currentBranchChanged();
     void rootPagesChanged();
-    void branchPagesChanged(int branch);
+    void tabsChanged();
 
 private:
     struct Page
     {
         int key = 0;
-        QString screen;
+        // The QML file inside the module.
+        QString view;
         QString path;
         QHash<QString, QString> parameters;
         QVariant extra;

@@ -8,20 +8,20 @@ const QList<RouteDefinition>& routeTable()
 {
     using T = PageTransition;
     static const QList<RouteDefinition> table = {
-        {u"/onboarding"_qs, u"OnboardingScreen"_qs, std::nullopt, T::fade, {}},
-        {u"/home"_qs, u"HomeScreen"_qs, 0, T::standard, {}},
-        {u"/library"_qs, u"LibraryScreen"_qs, 1, T::standard, {}},
-        {u"/library/fichiers"_qs, u"FileListScreen"_qs, 1, T::standard, u"/library"_qs},
-        {u"/learn"_qs, u"LearnScreen"_qs, 2, T::standard, {}},
-        {u"/speak"_qs, u"SpeakScreen"_qs, 3, T::standard, {}},
-        {u"/settings"_qs, u"SettingsScreen"_qs, std::nullopt, T::standard, {}},
-        {u"/settings/privacy"_qs, u"PrivacyScreen"_qs, std::nullopt, T::standard, u"/settings"_qs},
-        {u"/settings/storage"_qs, u"StorageScreen"_qs, std::nullopt, T::standard, u"/settings"_qs},
-        {u"/player"_qs, u"PlayerScreen"_qs, std::nullopt, T::slideUp, {}},
-        {u"/scan"_qs, u"ScanScreen"_qs, std::nullopt, T::slideUp, {}},
-        {u"/coller"_qs, u"PasteTextScreen"_qs, std::nullopt, T::slideUp, {}},
-        {u"/document/:id/texte"_qs, u"TextEditorScreen"_qs, std::nullopt, T::slideUp, {}},
-        {u"/document/:id/chapitres"_qs, u"ChapterEditorScreen"_qs, std::nullopt, T::slideUp, {}},
+        {u"/onboarding"_qs, u"features/onboarding/OnboardingScreen.qml"_qs, std::nullopt, T::fade, {}},
+        {u"/home"_qs, {}, 0, T::standard, {}},
+        {u"/library"_qs, {}, 1, T::standard, {}},
+        {u"/library/fichiers"_qs, {}, 1, T::standard, u"/library"_qs},
+        {u"/learn"_qs, {}, 2, T::standard, {}},
+        {u"/speak"_qs, {}, 3, T::standard, {}},
+        {u"/settings"_qs, {}, std::nullopt, T::standard, {}},
+        {u"/settings/privacy"_qs, {}, std::nullopt, T::standard, u"/settings"_qs},
+        {u"/settings/storage"_qs, {}, std::nullopt, T::standard, u"/settings"_qs},
+        {u"/player"_qs, {}, std::nullopt, T::slideUp, {}},
+        {u"/scan"_qs, {}, std::nullopt, T::slideUp, {}},
+        {u"/coller"_qs, {}, std::nullopt, T::slideUp, {}},
+        {u"/document/:id/texte"_qs, {}, std::nullopt, T::slideUp, {}},
+        {u"/document/:id/chapitres"_qs, {}, std::nullopt, T::slideUp, {}},
     };
     return table;
 }

@@ -15,8 +15,8 @@ struct RouteDefinition
 {
     // "/document/:id/texte"-style pattern.
     QString pattern;
-    // The screen's QML type name.
-    QString screen;
+    // The screen's QML file inside the module; "" while the screen is not built (an empty page).
+    QString view;
     std::optional<int> branch;
     PageTransition transition = PageTransition::standard;
     // The pattern of the route this one is a child of; its page stands under this one.

@@ -1,6 +1,7 @@
 #include "router/app_router.h"
 #include "router/app_routes.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -16,9 +17,10 @@ QStringList paths(const QVariantList& pages)
     return result;
 }
 
+// The name of the top page's QML file.
 QString topScreen(const AppRouter& router)
 {
-    return router.rootPages().last().toMap().value(u"screen"_qs).toString();
+    return QFileInfo(router.rootPages().last().toMap().value(u"view"_qs).toString()).baseName();
 }
 
 } // namespace
@@ -27,9 +29,9 @@ TEST(RouteTable, MatchesPathsAndParameters)
 {
     const auto text = matchRoute(AppRoutes::textEditor(u"abc"_qs));
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->route->screen, u"TextEditorScreen"_qs);
+    EXPECT_EQ(text->route->pattern, u"/document/:id/texte"_qs);
     EXPECT_EQ(text->parameters.value(u"id"_qs), u"abc"_qs);
-    EXPECT_EQ(matchRoute(AppRoutes::chapterEditor(u"x-1"_qs))->route->screen, u"ChapterEditorScreen"_qs);
+    EXPECT_EQ(matchRoute(AppRoutes::chapterEditor(u"x-1"_qs))->route->pattern, u"/document/:id/chapitres"_qs);
     EXPECT_EQ(matchRoute(u"/library/fichiers?x=1"_qs)->route->branch, 1);
     EXPECT_FALSE(matchRoute(u"/document//texte"_qs));
     EXPECT_FALSE(matchRoute(u"/nowhere"_qs));
@@ -100,7 +102,7 @@ TEST(AppRouter, GoBuildsParentPagesAndPushStacksOverTheShell)
     EXPECT_EQ(paths(router.rootPages()), (QStringList{u"/settings"_qs, u"/settings/storage"_qs}));
     router.go(AppRoutes::textEditor(u"abc"_qs));
     const QVariantMap page = router.rootPages().last().toMap();
-    EXPECT_EQ(page.value(u"screen"_qs), QVariant(u"TextEditorScreen"_qs));
+    EXPECT_EQ(page.value(u"path"_qs), QVariant(u"/document/abc/texte"_qs));
     EXPECT_EQ(page.value(u"parameters"_qs).toMap().value(u"id"_qs), QVariant(u"abc"_qs));
 }
 

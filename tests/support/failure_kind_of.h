@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/errors/app_failure.h"
+#include "support/run_task.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -20,6 +21,13 @@ inline FailureKind failureKindOf(const std::function<void()>& step, std::excepti
     }
     ADD_FAILURE() << "no AppFailure was thrown";
     return FailureKind::unknown;
+}
+
+// The kind of the AppFailure the task ends with, run to its end in a local event loop.
+template <typename T>
+FailureKind failureKindOf(QCoro::Task<T> task, std::exception_ptr* cause = nullptr)
+{
+    return failureKindOf([&] { runTask(std::move(task)); }, cause);
 }
 
 } // namespace lirafon::test

@@ -6,8 +6,8 @@
 
 namespace lirafon::test {
 
-// A file dialog that answers with a preset path (or closes, or throws) and remembers what it
-// was asked.
+// File and folder dialogs that answer with a preset path (or close, or throw) and remember what
+// they were asked.
 class FakeFileDialogs final : public FileDialogs
 {
 public:
@@ -21,9 +21,17 @@ public:
         std::optional<QString> chosen = answer;
         co_return chosen;
     }
-    QCoro::Task<std::optional<QString>> chooseFolder(QString) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QString>> chooseFolder(QString title) override
+    {
+        lastTitle = title;
+        if (fail)
+            throw std::runtime_error("no portal");
+        std::optional<QString> chosen = folderAnswer;
+        co_return chosen;
+    }
 
     std::optional<QString> answer;
+    std::optional<QString> folderAnswer;
     bool fail = false;
     QString lastTitle;
     QStringList lastExtensions;

@@ -94,7 +94,7 @@ TEST_F(AppViewTest, AFirstStartShowsTheOnboardingAndFinishingItOpensHomeAfterARe
     {
         auto view = open();
         ASSERT_TRUE(view && view->app());
-        AppRouter* router = view->app()->router();
+        AppRouter* router = &view->app()->router();
         EXPECT_EQ(router->location(), u"/onboarding"_qs);
         router->go(u"/player"_qs);
         EXPECT_EQ(router->location(), u"/onboarding"_qs);
@@ -109,7 +109,7 @@ TEST_F(AppViewTest, AFirstStartShowsTheOnboardingAndFinishingItOpensHomeAfterARe
     }
     auto restarted = open();
     ASSERT_TRUE(restarted && restarted->app());
-    EXPECT_EQ(restarted->app()->router()->location(), u"/home"_qs);
+    EXPECT_EQ(restarted->app()->router().location(), u"/home"_qs);
     EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
 }
 
@@ -118,7 +118,7 @@ TEST_F(AppViewTest, TheRailReplacesTheBarFrom840Pixels)
     auto view = open();
     ASSERT_TRUE(view && view->app());
     view->app()->preferences().markOnboardingCompleted();
-    view->app()->router()->go(u"/home"_qs);
+    view->app()->router().go(u"/home"_qs);
     view->window()->resize(839, 700);
     settle();
     EXPECT_TRUE(findVisible(view->window(), "navigationBar"));
@@ -134,7 +134,7 @@ TEST_F(AppViewTest, EveryRouteOpensWithoutAWarning)
     auto view = open();
     ASSERT_TRUE(view && view->app());
     view->app()->preferences().markOnboardingCompleted();
-    AppRouter* router = view->app()->router();
+    AppRouter* router = &view->app()->router();
     for (const RouteDefinition& route : routeTable()) {
         const QString path = QString(route.pattern).replace(u":id"_qs, u"abc"_qs);
         router->go(path);

@@ -1,10 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 namespace lirafon {
 
@@ -15,13 +11,9 @@ class PreferencesService;
 class OnboardingActions : public QObject
 {
     Q_OBJECT
-    QML_NAMED_ELEMENT(Onboarding)
-    QML_SINGLETON
 
 public:
     OnboardingActions(PreferencesService& preferences, AppRouter& router, QObject* parent = nullptr);
-    static OnboardingActions* create(QQmlEngine* engine, QJSEngine*);
-
     Q_INVOKABLE void finish();
 
 private:

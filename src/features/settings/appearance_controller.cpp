@@ -1,10 +1,7 @@
 #include "features/settings/appearance_controller.h"
 
-#include "app.h"
 #include "core/utils/guarded_task.h"
 #include "data/services/preferences_service.h"
-
-#include <QQmlEngine>
 
 namespace lirafon {
 
@@ -12,13 +9,6 @@ AppearanceController::AppearanceController(PreferencesService& preferences, QObj
     : QObject(parent), m_preferences(preferences)
 {
     read();
-}
-
-AppearanceController* AppearanceController::create(QQmlEngine*, QJSEngine*)
-{
-    AppearanceController* controller = LirafonApp::current().appearanceController();
-    QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
-    return controller;
 }
 
 QString AppearanceController::languageCode() const

@@ -4,11 +4,7 @@
 #include "data/models/appearance_mode.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
-
-class QQmlEngine;
-class QJSEngine;
 
 namespace lirafon {
 
@@ -19,8 +15,6 @@ class PreferencesService;
 class AppearanceController : public QObject
 {
     Q_OBJECT
-    QML_NAMED_ELEMENT(Appearance)
-    QML_SINGLETON
     // "system", "light", "dark" or "sepia".
     Q_PROPERTY(QString mode READ modeName NOTIFY changed)
     // The chosen language's code, or "" when the interface follows the system.
@@ -28,7 +22,6 @@ class AppearanceController : public QObject
 
 public:
     explicit AppearanceController(PreferencesService& preferences, QObject* parent = nullptr);
-    static AppearanceController* create(QQmlEngine*, QJSEngine*);
 
     AppearanceMode mode() const { return m_mode; }
     std::optional<AppLanguage> language() const { return m_language; }

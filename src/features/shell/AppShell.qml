@@ -64,20 +64,9 @@ Item {
                     Loader {
                         id: branch
                         required property int index
-                        property bool built: Router.isBranchBuilt(index)
-                        property var pages: Router.branchPages(index)
-                        active: built
+                        readonly property var pages: Router.tabs[index]
+                        active: pages !== null
                         sourceComponent: RouteStack { pages: branch.pages }
-
-                        Connections {
-                            target: Router
-                            function onBranchPagesChanged(changed) {
-                                if (changed !== branch.index)
-                                    return;
-                                branch.built = Router.isBranchBuilt(branch.index);
-                                branch.pages = Router.branchPages(branch.index);
-                            }
-                        }
                     }
                 }
             }

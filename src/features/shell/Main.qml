@@ -15,12 +15,6 @@ ApplicationWindow {
     LayoutMirroring.enabled: Strings.isRightToLeft
     LayoutMirroring.childrenInherit: true
 
-    Binding {
-        target: Theme
-        property: "appearanceMode"
-        value: Appearance.mode
-    }
-
     RouteStack {
         anchors.fill: parent
         pages: Router.rootPages

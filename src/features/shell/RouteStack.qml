@@ -6,7 +6,7 @@ import QtQuick.Controls
 StackView {
     id: stack
 
-    // The router's pages, bottom first: { key, screen, path, parameters, extra, transition }.
+    // The router's pages, bottom first: { key, view, path, parameters, extra, transition }.
     property var pages: []
     // The transition of the page being pushed or popped.
     property string motion: "standard"

@@ -1,21 +1,11 @@
 #include "features/shell/dialog_broker.h"
 
-#include "app.h"
-
 #include <QCoroSignal>
 #include <QMetaMethod>
-#include <QQmlEngine>
 #include <QUrl>
 #include <stdexcept>
 
 namespace lirafon {
-
-DialogBroker* DialogBroker::create(QQmlEngine*, QJSEngine*)
-{
-    DialogBroker* broker = &LirafonApp::current().dialogs();
-    QQmlEngine::setObjectOwnership(broker, QQmlEngine::CppOwnership);
-    return broker;
-}
 
 QCoro::Task<std::optional<QString>> DialogBroker::chooseFile(QString title, QStringList extensions)
 {
@@ -34,7 +24,7 @@ QCoro::Task<std::optional<QString>> DialogBroker::chooseFolder(QString title)
 
 void DialogBroker::requireHost(const QMetaMethod& request) const
 {
-    if (!LirafonApp::current().hasPlugin(QString::fromUtf16(filePluginName)))
+    if (!m_backendRegistered())
         throw std::runtime_error("the file selection back-end is not registered");
     if (!isSignalConnected(request))
         throw std::runtime_error("no window shows the dialogs");

@@ -4,10 +4,7 @@
 
 #include <QMetaMethod>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
+#include <functional>
 
 namespace lirafon {
 
@@ -16,15 +13,15 @@ namespace lirafon {
 class DialogBroker : public QObject, public FileDialogs
 {
     Q_OBJECT
-    QML_NAMED_ELEMENT(Dialogs)
-    QML_SINGLETON
 
 public:
     // The platform back-end that the host registers for file selection.
     static constexpr const char16_t* filePluginName = u"file_selector";
 
-    explicit DialogBroker(QObject* parent = nullptr) : QObject(parent) {}
-    static DialogBroker* create(QQmlEngine*, QJSEngine*);
+    // `backendRegistered` tells, at each request, whether the host registered file selection.
+    explicit DialogBroker(std::function<bool()> backendRegistered, QObject* parent = nullptr)
+        : QObject(parent), m_backendRegistered(std::move(backendRegistered))
+    {}
 
     // Throw when no window hosts the dialogs.
     QCoro::Task<std::optional<QString>> chooseFile(QString title, QStringList extensions) override;
@@ -43,6 +40,8 @@ private:
     // Throws unless the back-end is registered and a window hosts the dialogs.
     void requireHost(const QMetaMethod& request) const;
     QCoro::Task<std::optional<QString>> waitForAnswer();
+
+    std::function<bool()> m_backendRegistered;
 };
 
 } // namespace lirafon

@@ -6,6 +6,7 @@
 #include "data/services/ocr_service.h"
 
 #include "support/failure_kind_of.h"
+#include "support/fake_file_dialogs.h"
 #include "support/file_helpers.h"
 #include "support/run_task.h"
 #include "support/virtual_clock.h"
@@ -39,20 +40,6 @@ public:
 
 private:
     const RecognisedBlocks& m_blocks;
-};
-
-class ChosenFolder final : public FileDialogs
-{
-public:
-    QCoro::Task<std::optional<QString>> chooseFile(QString, QStringList) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<QString>> chooseFolder(QString) override
-    {
-        // A copy: GCC 12 moves from a member named in co_return.
-        std::optional<QString> chosen = answer;
-        co_return chosen;
-    }
-
-    std::optional<QString> answer;
 };
 
 // The real file system, with folders that refuse to be listed, folders whose listing is made up
@@ -128,7 +115,7 @@ protected:
 
     StorageFolder add(const QString& path)
     {
-        dialogs.answer = path;
+        dialogs.folderAnswer = path;
         clock.advance(1000);
         std::optional<StorageFolder> added = runTask(repository.addFolder([this](const ScanProgress& progress) {
             this->progress.append({progress.folder, progress.count});
@@ -171,7 +158,7 @@ protected:
 
     QTemporaryDir root;
     QDir tree{root.path()};
-    ChosenFolder dialogs;
+    test::FakeFileDialogs dialogs;
     test::VirtualClock clock;
     FileStore fileStore = FileStore::create();
     std::unique_ptr<AppDatabase> database = AppDatabase::open(fileStore.databasePath());
@@ -391,9 +378,9 @@ TEST_F(DeviceLibraryTest, AddingAndRemovingFolders)
     const StorageFolder added = add(first);
     add(second);
 
-    dialogs.answer.reset();
+    dialogs.folderAnswer.reset();
     EXPECT_FALSE(runTask(repository.addFolder({})).has_value());
-    dialogs.answer = u""_qs;
+    dialogs.folderAnswer = u""_qs;
     EXPECT_FALSE(runTask(repository.addFolder({})).has_value());
 
     // Adding it again keeps when it was first granted.

@@ -40,12 +40,6 @@ protected:
                                                                   : Document();
     }
 
-    template <typename T>
-    static FailureKind failureOf(QCoro::Task<T> task, std::exception_ptr* cause = nullptr)
-    {
-        return failureKindOf([&] { runTask(std::move(task)); }, cause);
-    }
-
     QString pick(const QString& name, const QByteArray& bytes)
     {
         const QString path = m_dir.filePath(u"picked/"_qs + name);
@@ -137,13 +131,13 @@ TEST_F(LibraryImport, DeviceBytesAreFiledByContentUnderTheirOwnName)
     EXPECT_EQ(document.originalName, u"Rapport.TXT"_qs);
     EXPECT_EQ(readFile(documentFile(document, u"original.TXT"_qs)), pdf);
 
-    EXPECT_EQ(failureOf(m_library.importBytes("x", u"lettre.odt"_qs, 1)), FailureKind::unsupportedFormat);
-    EXPECT_EQ(failureOf(m_library.importBytes("x", u"notes"_qs, 1)), FailureKind::unsupportedFormat);
-    EXPECT_EQ(failureOf(m_library.importBytes({}, u"vide.txt"_qs, 0)), FailureKind::emptyDocument);
-    EXPECT_EQ(failureOf(m_library.importBytes(QByteArray(maxImportBytes + 1, 'a'), u"gros.txt"_qs, 0)),
+    EXPECT_EQ(failureKindOf(m_library.importBytes("x", u"lettre.odt"_qs, 1)), FailureKind::unsupportedFormat);
+    EXPECT_EQ(failureKindOf(m_library.importBytes("x", u"notes"_qs, 1)), FailureKind::unsupportedFormat);
+    EXPECT_EQ(failureKindOf(m_library.importBytes({}, u"vide.txt"_qs, 0)), FailureKind::emptyDocument);
+    EXPECT_EQ(failureKindOf(m_library.importBytes(QByteArray(maxImportBytes + 1, 'a'), u"gros.txt"_qs, 0)),
               FailureKind::tooLarge);
-    EXPECT_EQ(failureOf(m_library.importBytes(pdf.left(pdf.size() / 2), u"coupé.pdf"_qs, 1)), FailureKind::corrupted);
-    EXPECT_EQ(failureOf(m_library.importBytes(" \n ", u"blanc.txt"_qs, 3)), FailureKind::emptyDocument);
+    EXPECT_EQ(failureKindOf(m_library.importBytes(pdf.left(pdf.size() / 2), u"coupé.pdf"_qs, 1)), FailureKind::corrupted);
+    EXPECT_EQ(failureKindOf(m_library.importBytes(" \n ", u"blanc.txt"_qs, 3)), FailureKind::emptyDocument);
     EXPECT_EQ(libraryFolders(), QStringList{document.id});
 }
 
@@ -166,7 +160,7 @@ TEST_F(LibraryImport, AnEpubIsFiledAsANovelWithItsMetadataAndChapters)
 
     const QByteArray blank =
         epubBytes(package({{"vide", "vide.xhtml"}}, {}), {{u"OEBPS/vide.xhtml"_qs, xhtml("<p> </p>")}});
-    EXPECT_EQ(failureOf(m_library.importBytes(blank, u"vide.epub"_qs, blank.size())), FailureKind::emptyDocument);
+    EXPECT_EQ(failureKindOf(m_library.importBytes(blank, u"vide.epub"_qs, blank.size())), FailureKind::emptyDocument);
 }
 
 TEST_F(LibraryImport, TheSameContentAgainGivesTheStoredDocumentAndWritesNothing)
@@ -229,7 +223,7 @@ TEST_F(LibraryImport, PastedTextIsTrimmedAndTitledByItsFirstLine)
         EXPECT_EQ(imported(m_library.importPastedText(c.text, c.title)).title, c.expected);
     }
 
-    EXPECT_EQ(failureOf(m_library.importPastedText(u"\n  \r\n\t\u00A0"_qs, u"Titre"_qs)), FailureKind::emptyDocument);
+    EXPECT_EQ(failureKindOf(m_library.importPastedText(u"\n  \r\n\t\u00A0"_qs, u"Titre"_qs)), FailureKind::emptyDocument);
 }
 
 TEST_F(LibraryImport, ScannedPagesBecomeOneDocumentWithAChapterAndAPhotoPerPage)
@@ -275,8 +269,8 @@ TEST_F(LibraryImport, ScannedPagesBecomeOneDocumentWithAChapterAndAPhotoPerPage)
     EXPECT_EQ(single.title, u"Ma page"_qs);
     EXPECT_EQ(single.originalName, u"1 page scannée"_qs);
 
-    EXPECT_EQ(failureOf(m_library.importScan({pages[1]}, QString())), FailureKind::noTextOnPage);
-    EXPECT_EQ(failureOf(m_library.importScan({}, QString())), FailureKind::noTextOnPage);
+    EXPECT_EQ(failureKindOf(m_library.importScan({pages[1]}, QString())), FailureKind::noTextOnPage);
+    EXPECT_EQ(failureKindOf(m_library.importScan({}, QString())), FailureKind::noTextOnPage);
 }
 
 TEST_F(LibraryImport, AScanWhosePhotosAreGoneStillStoresItsTextAndChapters)
@@ -316,7 +310,7 @@ TEST_F(LibraryImport, AFailedWriteOrInsertionLeavesNothingBehind)
         std::exception_ptr cause;
         {
             const FileSizeLimit limit(1500);
-            EXPECT_EQ(failureOf(imports[i](), &cause), FailureKind::storageFull);
+            EXPECT_EQ(failureKindOf(imports[i](), &cause), FailureKind::storageFull);
         }
         EXPECT_TRUE(cause);
         EXPECT_EQ(libraryFolders(), QStringList());
@@ -328,7 +322,7 @@ TEST_F(LibraryImport, AFailedWriteOrInsertionLeavesNothingBehind)
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         std::exception_ptr cause;
-        EXPECT_EQ(failureOf(imports[i](), &cause), FailureKind::unknown);
+        EXPECT_EQ(failureKindOf(imports[i](), &cause), FailureKind::unknown);
         EXPECT_TRUE(cause);
         EXPECT_EQ(libraryFolders(), QStringList());
         EXPECT_TRUE(m_library.allDocuments().isEmpty());

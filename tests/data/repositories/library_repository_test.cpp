@@ -7,6 +7,7 @@
 #include "support/fake_file_dialogs.h"
 #include "support/file_faults.h"
 #include "support/file_helpers.h"
+#include "support/failure_kind_of.h"
 #include "support/run_task.h"
 #include "support/virtual_clock.h"
 
@@ -28,17 +29,6 @@ protected:
         document.charCount = text.size();
         dao.insertDocument(document, chapters);
         files.writeText(id, text);
-    }
-
-    FailureKind failureOf(const std::function<void()>& call)
-    {
-        try {
-            call();
-        } catch (const AppFailure& failure) {
-            return failure.kind();
-        }
-        ADD_FAILURE() << "no failure";
-        return FailureKind::unknown;
     }
 
     qint64 rows(const char* table)
@@ -82,7 +72,7 @@ TEST_F(LibraryRepositoryTest, OpenOfALostDocumentFailsWithoutStamping)
     store(u"d-2"_qs, u"texte"_qs);
     QFile::remove(files.textFile(u"d-2"_qs));
     for (const QString& id : {u"d-1"_qs, u"d-2"_qs, u"d-3"_qs})
-        EXPECT_EQ(failureOf([&] { test::runTask(library.open(id)); }), FailureKind::documentMissing)
+        EXPECT_EQ(test::failureKindOf([&] { test::runTask(library.open(id)); }), FailureKind::documentMissing)
             << id.toStdString();
     EXPECT_TRUE(library.recentlyOpened().isEmpty());
 
@@ -114,9 +104,9 @@ TEST_F(LibraryRepositoryTest, SavedPositionGetsTheTimeAndAMissingDocumentNothing
 TEST_F(LibraryRepositoryTest, SaveTextRefusesABlankOrLostDocument)
 {
     store(u"d-1"_qs, u"ancien texte"_qs);
-    EXPECT_EQ(failureOf([&] { test::runTask(library.saveText(u"d-1"_qs, u" \u00A0\n "_qs)); }),
+    EXPECT_EQ(test::failureKindOf([&] { test::runTask(library.saveText(u"d-1"_qs, u" \u00A0\n "_qs)); }),
               FailureKind::emptyDocument);
-    EXPECT_EQ(failureOf([&] { test::runTask(library.saveText(u"d-9"_qs, u"texte"_qs)); }),
+    EXPECT_EQ(test::failureKindOf([&] { test::runTask(library.saveText(u"d-9"_qs, u"texte"_qs)); }),
               FailureKind::documentMissing);
     EXPECT_EQ(files.readDocumentText(u"d-1"_qs), u"ancien texte"_qs);
     EXPECT_FALSE(QFileInfo::exists(files.documentDir(u"d-9"_qs)));
@@ -192,7 +182,7 @@ TEST_F(LibraryRepositoryTest, EditedChaptersAreKeptUntilDetectedAgain)
         EXPECT_FALSE(chapter.isUserEdited);
 
     QFile::remove(files.textFile(u"d-1"_qs));
-    EXPECT_EQ(failureOf([&] { test::runTask(library.redetectChapters(u"d-1"_qs)); }), FailureKind::documentMissing);
+    EXPECT_EQ(test::failureKindOf([&] { test::runTask(library.redetectChapters(u"d-1"_qs)); }), FailureKind::documentMissing);
 }
 
 TEST_F(LibraryRepositoryTest, DeleteRemovesRowsFolderAndTakesButNothingElse)

@@ -1,5 +1,6 @@
 #include "core/errors/app_failure.h"
 #include "data/services/ocr_service.h"
+#include "support/failure_kind_of.h"
 #include "support/run_task.h"
 
 #include <QCoro/QCoroTask>
@@ -31,13 +32,7 @@ ScannedPage readWith(OcrService& service, const QString& path = u"/page.jpg"_qs)
 
 FailureKind failureOf(OcrService& service, const QString& path)
 {
-    try {
-        readWith(service, path);
-    } catch (const AppFailure& failure) {
-        return failure.kind();
-    }
-    ADD_FAILURE() << "no failure";
-    return FailureKind::unknown;
+    return test::failureKindOf(service.read(path));
 }
 
 } // namespace

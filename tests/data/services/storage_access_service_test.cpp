@@ -1,5 +1,8 @@
 #include "core/errors/app_failure.h"
 #include "data/services/storage_access_service.h"
+#include "support/failure_kind_of.h"
+#include "support/fake_file_dialogs.h"
+#include "support/file_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,29 +16,8 @@ using namespace lirafon;
 
 namespace {
 
-class NoDialogs final : public FileDialogs
-{
-public:
-    QCoro::Task<std::optional<QString>> chooseFile(QString, QStringList) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<QString>> chooseFolder(QString) override { co_return std::nullopt; }
-};
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-FailureKind failureOf(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const AppFailure& failure) {
-        return failure.kind();
-    }
-    return FailureKind::unknown;
-}
+using test::failureKindOf;
+using test::writeFile;
 
 } // namespace
 
@@ -58,7 +40,7 @@ TEST(IoStorageAccess, ListsFoldersAndRegularFilesButNoLinksOrPipes)
     ASSERT_GE(fd, 0);
     ::close(fd);
 
-    NoDialogs dialogs;
+    test::FakeFileDialogs dialogs;
     IoStorageAccess access(dialogs);
     QList<StorageEntry> entries = access.children(root.path());
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
@@ -70,9 +52,9 @@ TEST(IoStorageAccess, ListsFoldersAndRegularFilesButNoLinksOrPipes)
     EXPECT_EQ(entries[1].path, dir.filePath(u"livre.txt"_qs));
     EXPECT_TRUE(entries[1].modified.isValid());
 
-    EXPECT_EQ(failureOf([&] { access.children(dir.filePath(u"absent"_qs)); }), FailureKind::folderUnavailable);
-    EXPECT_EQ(failureOf([&] { access.children(dir.filePath(u"livre.txt"_qs)); }), FailureKind::folderUnavailable);
-    EXPECT_EQ(failureOf([&] { access.children(dir.filePath(u"lien"_qs)); }), FailureKind::folderUnavailable);
+    EXPECT_EQ(failureKindOf([&] { access.children(dir.filePath(u"absent"_qs)); }), FailureKind::folderUnavailable);
+    EXPECT_EQ(failureKindOf([&] { access.children(dir.filePath(u"livre.txt"_qs)); }), FailureKind::folderUnavailable);
+    EXPECT_EQ(failureKindOf([&] { access.children(dir.filePath(u"lien"_qs)); }), FailureKind::folderUnavailable);
     EXPECT_EQ(access.grantedFolders({root.path(), dir.filePath(u"absent"_qs), dir.filePath(u"lien"_qs)}),
               QStringList{root.path()});
 }
@@ -82,16 +64,16 @@ TEST(IoStorageAccess, CopiesAtMostOneBytePastTheLimit)
     QTemporaryDir root;
     const QDir dir(root.path());
     writeFile(dir.filePath(u"gros.txt"_qs), QByteArray(5000, 'a'));
-    NoDialogs dialogs;
+    test::FakeFileDialogs dialogs;
     IoStorageAccess access(dialogs);
 
     EXPECT_EQ(access.copyTo(dir.filePath(u"copie"_qs), dir.filePath(u"gros.txt"_qs), 10'000), 5000);
     EXPECT_EQ(QFileInfo(dir.filePath(u"copie"_qs)).size(), 5000);
     EXPECT_EQ(access.copyTo(dir.filePath(u"copie"_qs), dir.filePath(u"gros.txt"_qs), 1000), 1001);
-    EXPECT_EQ(failureOf([&] { access.copyTo(dir.filePath(u"c2"_qs), dir.filePath(u"absent.txt"_qs), 10); }),
+    EXPECT_EQ(failureKindOf([&] { access.copyTo(dir.filePath(u"c2"_qs), dir.filePath(u"absent.txt"_qs), 10); }),
               FailureKind::fileGone);
     ASSERT_EQ(::mkfifo(dir.filePath(u"pipe.txt"_qs).toUtf8().constData(), 0600), 0);
-    EXPECT_EQ(failureOf([&] { access.copyTo(dir.filePath(u"c3"_qs), dir.filePath(u"pipe.txt"_qs), 10); }),
+    EXPECT_EQ(failureKindOf([&] { access.copyTo(dir.filePath(u"c3"_qs), dir.filePath(u"pipe.txt"_qs), 10); }),
               FailureKind::fileGone);
     EXPECT_EQ(IoStorageAccess::displayName(u"/home/ana/Livres"_qs), u"Livres"_qs);
     EXPECT_EQ(IoStorageAccess::displayName(u"/"_qs), u"/"_qs);

@@ -15,7 +15,7 @@ namespace {
 
 FailureKind failureOf(const QByteArray& bytes, DocumentFormat format, std::exception_ptr* cause = nullptr)
 {
-    return failureKindOf([&] { runTask(TextExtractionService().extractAndHash(bytes, format)); }, cause);
+    return failureKindOf(TextExtractionService().extractAndHash(bytes, format), cause);
 }
 
 // A plain text of exactly `size` bytes, in lines of words.

@@ -1,6 +1,7 @@
 #include "core/errors/app_failure.h"
 #include "data/services/tts_service.h"
 #include "speech_test_support.h"
+#include "support/failure_kind_of.h"
 #include "support/run_task.h"
 
 #include <QCoro/QCoroTask>
@@ -36,16 +37,13 @@ protected:
     std::unique_ptr<TtsService> service;
 };
 
+// The engine's failures keep the synthesizer's error as their cause.
 FailureKind failureOf(QCoro::Task<> task)
 {
-    try {
-        runTask(std::move(task));
-    } catch (const AppFailure& failure) {
-        EXPECT_TRUE(failure.cause());
-        return failure.kind();
-    }
-    ADD_FAILURE() << "no failure";
-    return FailureKind::unknown;
+    std::exception_ptr cause;
+    const FailureKind kind = test::failureKindOf(std::move(task), &cause);
+    EXPECT_TRUE(cause);
+    return kind;
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app.h"
+#include "features/onboarding/onboarding_actions.h"
+#include "features/settings/appearance_controller.h"
+#include "features/shell/dialog_broker.h"
+#include "router/app_router.h"
+
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+// The shared objects that QML reaches, registered as singletons in one place. Each one belongs
+// to the composition root, which made it and releases it; the engine only borrows it, so every
+// factory hands it over with C++ ownership. Nothing else in the views names the root.
+namespace lirafon::QmlSingletons {
+
+template <typename T>
+T* borrowed(T& object)
+{
+    QQmlEngine::setObjectOwnership(&object, QQmlEngine::CppOwnership);
+    return &object;
+}
+
+struct RouterSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::AppRouter)
+    QML_NAMED_ELEMENT(Router)
+    QML_SINGLETON
+
+public:
+    static AppRouter* create(QQmlEngine*, QJSEngine*) { return borrowed(LirafonApp::current().router()); }
+};
+
+struct AppearanceSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::AppearanceController)
+    QML_NAMED_ELEMENT(Appearance)
+    QML_SINGLETON
+
+public:
+    static AppearanceController* create(QQmlEngine*, QJSEngine*)
+    {
+        return borrowed(LirafonApp::current().appearanceController());
+    }
+};
+
+struct DialogsSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::DialogBroker)
+    QML_NAMED_ELEMENT(Dialogs)
+    QML_SINGLETON
+
+public:
+    static DialogBroker* create(QQmlEngine*, QJSEngine*) { return borrowed(LirafonApp::current().dialogs()); }
+};
+
+struct OnboardingSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::OnboardingActions)
+    QML_NAMED_ELEMENT(Onboarding)
+    QML_SINGLETON
+
+public:
+    static OnboardingActions* create(QQmlEngine*, QJSEngine*)
+    {
+        return borrowed(LirafonApp::current().onboardingActions());
+    }
+};
+
+} // namespace lirafon::QmlSingletons
