@@ -3,41 +3,10 @@
 #include "data/services/extractors/docx_extractor.h"
 #include "data/services/extractors/spreadsheet_extractor.h"
 #include "extraction_test_support.h"
-#include "support/zip_fixture.h"
+#include "support/office_fixture.h"
 
 using namespace lirafon;
 using namespace lirafon::test;
-
-namespace {
-
-const QByteArray xmlDeclaration = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
-
-QByteArray wordDocument(const QByteArray& body)
-{
-    return xmlDeclaration +
-           R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
-           R"(xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006"><w:body>)" +
-           body + "</w:body></w:document>";
-}
-
-QByteArray docx(const QByteArray& body)
-{
-    return makeZip({{u"[Content_Types].xml"_qs, "<Types/>"}, {u"word/document.xml"_qs, wordDocument(body)}});
-}
-
-QByteArray paragraph(const QByteArray& runs, const QByteArray& style = {})
-{
-    const QByteArray properties =
-        style.isEmpty() ? QByteArray() : R"(<w:pPr><w:pStyle w:val=")" + style + R"("/></w:pPr>)";
-    return "<w:p>" + properties + runs + "</w:p>";
-}
-
-QByteArray run(const QByteArray& text)
-{
-    return R"(<w:r><w:rPr><w:b/></w:rPr><w:t xml:space="preserve">)" + text + "</w:t></w:r>";
-}
-
-} // namespace
 
 TEST(Docx, HeadingsStartChaptersAndRunsJoin)
 {
@@ -127,25 +96,6 @@ TEST(Docx, UnreadableDocumentsRaise)
         EXPECT_TRUE(extractionError(DocumentFormat::docx, bytes).startsWith(u"Archive DOCX illisible : "_qs));
 }
 
-namespace {
-
-QByteArray sheetXml(const QByteArray& rows)
-{
-    return xmlDeclaration +
-           R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" + rows +
-           "</sheetData></worksheet>";
-}
-
-QList<ZipEntry> workbook(const QByteArray& sheets)
-{
-    return {{u"xl/workbook.xml"_qs,
-             xmlDeclaration +
-                 R"(<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)" +
-                 sheets + "</sheets></workbook>"}};
-}
-
-} // namespace
-
 TEST(Spreadsheet, SheetsBecomeChaptersOfDescribedRows)
 {
     QList<ZipEntry> entries = workbook(R"(<sheet name="Ventes" sheetId="1" r:id="rId1"/>)"
@@ -207,22 +157,6 @@ TEST(Spreadsheet, UnreadableWorkbooksRaise)
     // Missing and blank sheets leave an empty workbook, which is no error here.
     EXPECT_TRUE(extract(DocumentFormat::spreadsheet, makeZip(workbook(R"(<sheet name="A"/>)"))).text.isEmpty());
 }
-
-namespace {
-
-QByteArray slideXml(const QList<QByteArray>& paragraphTexts)
-{
-    QByteArray body;
-    for (const QByteArray& text : paragraphTexts)
-        body += "<a:p><a:r><a:t>" + text + "</a:t></a:r></a:p>";
-    return xmlDeclaration +
-           R"(<p:sld xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )"
-           R"(xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main"><p:cSld><p:spTree>)"
-           R"(<p:sp><p:txBody>)" +
-           body + "</p:txBody></p:sp><p:pic/></p:spTree></p:cSld></p:sld>";
-}
-
-} // namespace
 
 TEST(Slides, SlidesInNumberOrderWithTheirNotes)
 {
