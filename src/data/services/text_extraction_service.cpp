@@ -10,9 +10,34 @@
 
 namespace lirafon {
 
+namespace {
+
+// Archives inflate and PDF pages lay out far beyond what their bytes suggest: however small,
+// they never run on the UI thread.
+bool alwaysOnWorker(DocumentFormat format)
+{
+    switch (format) {
+    case DocumentFormat::epub:
+    case DocumentFormat::spreadsheet:
+    case DocumentFormat::pdf:
+    case DocumentFormat::docx:
+    case DocumentFormat::slides:
+        return true;
+    case DocumentFormat::plainText:
+    case DocumentFormat::markdown:
+    case DocumentFormat::json:
+    case DocumentFormat::csv:
+    case DocumentFormat::scan:
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QCoro::Task<ExtractedDocument> TextExtractionService::extractAndHash(QByteArray bytes, DocumentFormat format) const
 {
-    const qsizetype size = bytes.size();
+    const qsizetype size = alwaysOnWorker(format) ? workerThreshold : bytes.size();
     // The future is made outside the co_await expression: GCC 12 destroys temporaries of that
     // expression twice.
     const QFuture<ExtractedDocument> work =

@@ -23,7 +23,8 @@ struct ExtractedDocument
 class TextExtractionService
 {
 public:
-    // From this many bytes on, extraction and hashing leave the UI thread.
+    // From this many bytes on, extraction and hashing of plain formats leave the UI thread;
+    // archives (EPUB, DOCX, XLSX, PPTX) and PDF always do.
     static constexpr qsizetype workerThreshold = 49'152;
 
     // Throws AppFailure: imageOnlyPdf (a PDF without text), emptyDocument (blank text of any
