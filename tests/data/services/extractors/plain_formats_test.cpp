@@ -64,6 +64,26 @@ TEST(DocumentBuilder, CollapsesParagraphsAndPlacesMarks)
     EXPECT_FALSE(result.author);
 }
 
+// No regular expression matches a text that holds a lone surrogate, and it has no UTF-8 form:
+// wherever one comes from (a UTF-16 file, a JSON escape, a PDF string), it reads as U+FFFD.
+TEST(DocumentBuilder, LoneSurrogatesBecomeReplacementCharacters)
+{
+    const QString high(QChar(0xD800));
+    const QString low(QChar(0xDC00));
+    DocumentBuilder builder;
+    builder.startChapter(u"Partie "_qs + high);
+    builder.writeParagraph(low + u" un 😀 "_qs + high);
+    const ExtractionResult result = builder.build(u"Titre "_qs + low, high);
+    EXPECT_EQ(result.text, u"\uFFFD un 😀 \uFFFD"_qs);
+    EXPECT_EQ(marks(result), (Marks{{u"Partie \uFFFD"_qs, 0}}));
+    EXPECT_EQ(result.title, u"Titre \uFFFD"_qs);
+    EXPECT_EQ(result.author, u"\uFFFD"_qs);
+    EXPECT_EQ(decodeText(QByteArray("\xFF\xFE\x00\xD8"
+                                    "a\0\x3D\xD8\x00\xDE",
+                                    10)),
+              u"\uFFFDa😀"_qs);
+}
+
 // The builder collapses in one pass, from UTF-16 or straight from UTF-8 with a vectorised path
 // for plain ASCII; both must agree with the plain reading of the rule on any text.
 TEST(DocumentBuilder, CollapsesLikeTheRegexRuleFromUtf16AndUtf8)
