@@ -2,6 +2,7 @@
 #include "data/services/extractors/decode_text.h"
 #include "data/services/extractors/delimited_text_extractor.h"
 #include "data/services/extractors/document_builder.h"
+#include "data/services/extractors/markdown_emphasis.h"
 #include "extraction_test_support.h"
 
 #include <QRegularExpression>
@@ -149,6 +150,29 @@ TEST(Markdown, StripsInlineMarkupAndReadsTablesQuotesAndCode)
     EXPECT_EQ(paragraphs(code), (QStringList{u"# pas un titre"_qs, u"ligne *deux*"_qs, u"fin"_qs}));
     EXPECT_TRUE(code.chapters.isEmpty());
     EXPECT_FALSE(code.title);
+}
+
+// Emphasis is matched by hand, in linear time, where the pattern
+// (\*{1,3}|_{1,3})(?=\S)(.+?)(?<=\S)\1 scanned to the line's end for every unclosed opening: both
+// must agree on any text.
+TEST(Markdown, EmphasisIsStrippedAsItsPatternWouldBe)
+{
+    QString source = u"(\\*{1,3}|_{1,3})(?=%1)([^\\n\\r\\x{2028}\\x{2029}]+?)(?<=%1)\\1"_qs;
+    const QRegularExpression pattern(source.replace(u"%1"_qs, QString::fromUtf16(WhiteSpace::regexNonSpaceClass)));
+    const QStringList alphabet{u"*"_qs, u"**"_qs, u"_"_qs,  u" "_qs,      u"a"_qs,      u"b"_qs,     u"é"_qs,
+                               u"😀"_qs, u"\r"_qs, u"\n"_qs, u"\u2028"_qs, u"\u00A0"_qs, u"\u0085"_qs};
+    quint32 seed = 11;
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        seed = seed * 1103515245u + 12345u;
+        const int parts = int((seed >> 16) % 14);
+        for (int i = 0; i < parts; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += alphabet[(seed >> 16) % alphabet.size()];
+        }
+        ASSERT_EQ(withoutEmphasis(text), QString(text).replace(pattern, u"\\2"_qs)) << text.toStdString();
+    }
+    EXPECT_EQ(withoutEmphasis(u"*a **b** c* et __a_b__, ***tout***, **a*"), u"a *b* c et a_b, tout, *a"_qs);
 }
 
 TEST(Json, WritesMembersInDocumentOrder)
