@@ -7,6 +7,7 @@
 #include "core/widgets/strings_bridge.h"
 #include "data/local/app_database.h"
 #include "data/local/file_store.h"
+#include "data/repositories/leftover_cleanup.h"
 #include "data/services/audio_focus_service.h"
 #include "data/services/preferences_service.h"
 #include "features/settings/appearance_controller.h"
@@ -85,6 +86,7 @@ void AppView::start()
         m_engine->load(startupFailureView);
         return;
     }
+    LeftoverCleanup::atStartUp(*fileStore, *database);
     auto audioFocus = std::make_unique<AudioFocusService>();
     audioFocus->configure();
     m_app = std::make_unique<LirafonApp>(std::move(preferences), std::move(fileStore), std::move(database),
