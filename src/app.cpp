@@ -16,9 +16,12 @@
 #include "data/services/preferences_service.h"
 #include "data/services/storage_access_service.h"
 #include "data/services/tts_service.h"
+#include "features/learn/learn_controller.h"
 #include "features/onboarding/onboarding_actions.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
+#include "features/speak/media_take_player.h"
+#include "features/speak/speak_controller.h"
 #include "router/app_router.h"
 
 #include <QCoro/QCoroTask>
@@ -42,6 +45,9 @@ LirafonApp::~LirafonApp()
 {
     // The shared objects go first, in the reverse order of their making; each step runs even
     // when one before it failed.
+    // The speaking controller disposes the speaking repository, and so the recorder.
+    callGuarded([&] { m_speak.reset(); });
+    callGuarded([&] { m_learn.reset(); });
     callGuarded([&] { m_appearance.reset(); });
     callGuarded([&] {
         // The speech engine stops speaking and closes its event stream.
@@ -155,6 +161,20 @@ AppearanceController& LirafonApp::appearanceController()
     if (!m_appearance)
         m_appearance = std::make_unique<AppearanceController>(*m_preferences);
     return *m_appearance;
+}
+
+LearnController& LirafonApp::learnController()
+{
+    if (!m_learn)
+        m_learn = std::make_unique<LearnController>(learningRepository(), *m_preferences);
+    return *m_learn;
+}
+
+SpeakController& LirafonApp::speakController()
+{
+    if (!m_speak)
+        m_speak = std::make_unique<SpeakController>(speakingRepository(), m_clock, &MediaTakePlayer::create);
+    return *m_speak;
 }
 
 } // namespace lirafon

@@ -15,11 +15,13 @@ class Clock;
 class DeviceLibraryRepository;
 class DialogBroker;
 class FileStore;
+class LearnController;
 class LearningRepository;
 class LibraryRepository;
 class OcrService;
 class OnboardingActions;
 class PreferencesService;
+class SpeakController;
 class SpeakingRepository;
 class SpeechEngine;
 class StorageRepository;
@@ -64,6 +66,8 @@ public:
     StorageRepository& storageRepository();
     SpeechEngine& speechEngine();
     AppearanceController& appearanceController();
+    LearnController& learnController();
+    SpeakController& speakController();
 
 private:
     std::unique_ptr<PreferencesService> m_preferences;
@@ -85,6 +89,8 @@ private:
     std::unique_ptr<StorageRepository> m_storage;
     std::unique_ptr<SpeechEngine> m_speech;
     std::unique_ptr<AppearanceController> m_appearance;
+    std::unique_ptr<LearnController> m_learn;
+    std::unique_ptr<SpeakController> m_speak;
 };
 
 } // namespace lirafon

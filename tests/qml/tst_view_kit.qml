@@ -17,7 +17,7 @@ Item {
     Component { id: statusPill; StatusPill { label: "Lecture"; pulsing: true } }
     Component { id: primaryButton; PrimaryButton { text: "Commencer"; iconName: "refresh" } }
     Component { id: secondaryButton; SecondaryButton { text: "Fermer"; iconName: "close" } }
-    Component { id: circleIconButton; CircleIconButton { iconName: "close"; tooltip: "Fermer"; tapAction: () => {} } }
+    Component { id: circleIconButton; CircleIconButton { iconName: "close"; tooltip: "Fermer" } }
     Component { id: card; AppCard { shadow: true; AppText { text: "Carte" } } }
     Component { id: notice; AppNotice { message: "Tout reste sur l’appareil." } }
     Component { id: sectionLabel; SectionLabel { caption: "Lecture" } }
@@ -83,7 +83,7 @@ Item {
             wait(250)
         }
 
-        function test_pressable_scale_shrinks_only_with_an_action() {
+        function test_pressable_scale_shrinks_only_when_interactive() {
             const idle = createTemporaryObject(pressableScale, root)
             mousePress(idle)
             wait(200)
@@ -91,7 +91,8 @@ Item {
             mouseRelease(idle)
 
             let taps = 0
-            const pressable = createTemporaryObject(pressableScale, root, { tapAction: () => ++taps })
+            const pressable = createTemporaryObject(pressableScale, root, { interactive: true })
+            pressable.clicked.connect(() => ++taps)
             mousePress(pressable)
             tryCompare(pressable, "scale", 0.96, 1000)
             mouseRelease(pressable)
@@ -101,8 +102,9 @@ Item {
 
         function test_primary_button_while_loading() {
             let taps = 0
-            const button = createTemporaryObject(primaryButton, root, { tapAction: () => ++taps, loading: true, loadingLabel: "Import…" })
-            verify(!button.enabled)
+            const button = createTemporaryObject(primaryButton, root, { loading: true, loadingLabel: "Import…" })
+            button.clicked.connect(() => ++taps)
+            verify(!button.active)
             tryCompare(button, "opacity", 0.75, 1000)
             const content = button.contentItem
             verify(findChildOfType(content, "ProgressRing").visible)
@@ -110,27 +112,31 @@ Item {
             mouseClick(button)
             compare(taps, 0)
 
+            button.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            compare(taps, 0)
+
             button.loading = false
-            verify(button.enabled)
+            verify(button.active)
             tryCompare(button, "opacity", 1, 1000)
             mouseClick(button)
             compare(taps, 1)
         }
 
         function test_primary_button_without_icon_has_no_leading_gap() {
-            const plain = createTemporaryObject(primaryButton, root, { iconName: "", tapAction: () => {} })
+            const plain = createTemporaryObject(primaryButton, root, { iconName: "" })
             const label = findText(plain.contentItem, "Commencer")
             fuzzyCompare(plain.implicitWidth, label.implicitWidth + 40, 0.5)
-            const withIcon = createTemporaryObject(primaryButton, root, { tapAction: () => {} })
+            const withIcon = createTemporaryObject(primaryButton, root)
             compare(withIcon.implicitWidth, plain.implicitWidth + 20 + 12)
         }
 
-        function test_buttons_without_an_action_are_disabled() {
-            verify(!createTemporaryObject(primaryButton, root).enabled)
-            const secondary = createTemporaryObject(secondaryButton, root)
-            verify(!secondary.enabled)
+        function test_disabled_buttons_are_muted() {
+            verify(!createTemporaryObject(primaryButton, root, { enabled: false }).active)
+            const secondary = createTemporaryObject(secondaryButton, root, { enabled: false })
             verify(Qt.colorEqual(findText(secondary.contentItem, "Fermer").color, Theme.palette.textMuted))
-            verify(createTemporaryObject(secondaryButton, root, { tapAction: () => {} }).enabled)
+            const enabled = createTemporaryObject(secondaryButton, root)
+            verify(Qt.colorEqual(findText(enabled.contentItem, "Fermer").color, enabled.color))
         }
 
         function test_status_pill_stops_pulsing_fully_opaque() {
@@ -162,7 +168,7 @@ Item {
             tryCompare(switcher.children, "length", 1, 1000)
         }
 
-        function test_card_is_a_tap_target_only_with_an_action() {
+        function test_card_is_a_tap_target_only_when_interactive() {
             let taps = 0
             const still = createTemporaryObject(card, root)
             mousePress(still)
@@ -170,7 +176,8 @@ Item {
             compare(still.scale, 1)
             mouseRelease(still)
 
-            const tappable = createTemporaryObject(card, root, { tapAction: () => ++taps })
+            const tappable = createTemporaryObject(card, root, { interactive: true })
+            tappable.clicked.connect(() => ++taps)
             mousePress(tappable)
             tryCompare(tappable, "scale", 0.98, 1000)
             mouseRelease(tappable)

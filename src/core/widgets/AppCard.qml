@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Lirafon
 
 // A card: the child inside the padding on the card colour, with an outline and, when asked, the
-// card shadow. With an action the whole card is a tap target that shrinks slightly when held.
+// card shadow. An interactive card is one tap target that shrinks slightly when held.
 PressableScale {
     id: root
 
@@ -13,8 +13,8 @@ PressableScale {
     property bool shadow: false
 
     pressedScale: 0.98
-    Accessible.role: actionable ? Accessible.Button : Accessible.Grouping
-    Accessible.ignored: !actionable && semanticsLabel === ""
+    Accessible.role: interactive ? Accessible.Button : Accessible.Grouping
+    Accessible.ignored: !interactive && semanticsLabel === ""
 
     child: T.Control {
         id: box

@@ -10,9 +10,7 @@ T.AbstractButton {
     property real iconSize: 22
     property color iconColor: Theme.palette.textSecondary
     property string tooltip
-    property var tapAction: null
 
-    enabled: typeof tapAction === "function"
     hoverEnabled: true
     implicitWidth: 40
     implicitHeight: 40
@@ -37,6 +35,4 @@ T.AbstractButton {
         text: root.tooltip
         visible: root.hovered && text !== ""
     }
-
-    onClicked: tapAction()
 }

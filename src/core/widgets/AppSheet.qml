@@ -21,7 +21,9 @@ T.Popup {
     property var result: undefined
     property bool delivered: false
 
-    readonly property real keyboardHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    // Room taken by an on-screen keyboard, when the platform shows one.
+    readonly property var inputMethod: Qt.inputMethod
+    readonly property real keyboardHeight: inputMethod.visible ? inputMethod.keyboardRectangle.height : 0
     readonly property real maxHeight: parent ? (parent.height - keyboardHeight) * 0.92 : 0
     // Moves the sheet down: while it enters, leaves or is dragged.
     property real offset: 0
@@ -127,7 +129,7 @@ T.Popup {
                     objectName: "sheetClose"
                     iconName: "close"
                     tooltip: Strings.tr("action.close")
-                    tapAction: () => root.closeWith(undefined)
+                    onClicked: root.closeWith(undefined)
                 }
             }
 

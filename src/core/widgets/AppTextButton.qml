@@ -6,10 +6,8 @@ import Lirafon
 T.AbstractButton {
     id: root
 
-    property var tapAction: null
     property color color: Theme.palette.brand
 
-    enabled: typeof tapAction === "function"
     hoverEnabled: true
     implicitWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(44, implicitContentHeight + topPadding + bottomPadding)
@@ -26,6 +24,4 @@ T.AbstractButton {
         text: root.text
         color: root.enabled ? root.color : Theme.palette.textMuted
     }
-
-    onClicked: tapAction()
 }

@@ -14,13 +14,13 @@ AppDialog {
     property Item cancelButton: AppTextButton {
         objectName: "cancelButton"
         text: root.cancelLabel
-        tapAction: () => root.closeWith(false)
+        onClicked: root.closeWith(false)
     }
 
     property Item confirmButton: AppTextButton {
         objectName: "confirmButton"
         text: root.confirmLabel
         color: Theme.palette.danger
-        tapAction: () => root.closeWith(true)
+        onClicked: root.closeWith(true)
     }
 }

@@ -20,6 +20,6 @@ CenteredMessage {
         objectName: "emptyAction"
         text: root.actionLabel
         iconName: root.actionIcon
-        tapAction: root.action
+        onClicked: root.action()
     }
 }

@@ -49,12 +49,12 @@ CenteredMessage {
         objectName: "retryButton"
         text: root.retryLabel
         iconName: "refresh"
-        tapAction: root.retryAction
+        onClicked: root.retryAction()
     }
 
     property Item dismissButton: SecondaryButton {
         objectName: "dismissButton"
         text: "Fermer"
-        tapAction: root.dismissAction
+        onClicked: root.dismissAction()
     }
 }

@@ -6,7 +6,8 @@ import Lirafon
 Rectangle {
     id: root
 
-    required property Item control
+    // A TextField or a TextArea: they share these properties but no type that declares them.
+    required property var control
     property bool error: false
 
     radius: 16

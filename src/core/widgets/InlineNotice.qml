@@ -49,6 +49,7 @@ NoticeBox {
         iconName: "close"
         iconSize: 18
         tooltip: "Masquer"
-        tapAction: root.dismissAction
+        enabled: typeof root.dismissAction === "function"
+        onClicked: root.dismissAction()
     }
 }

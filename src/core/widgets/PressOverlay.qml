@@ -4,7 +4,8 @@ import Lirafon
 // The state layer of a pressable control: a faint wash of its content colour while hovered and a
 // stronger one while pressed.
 Rectangle {
-    required property Item control
+    // Any button: read for enabled, pressed and hovered.
+    required property var control
 
     color: Theme.palette.text
     opacity: !control.enabled ? 0 : control.pressed ? 0.10 : control.hovered ? 0.04 : 0

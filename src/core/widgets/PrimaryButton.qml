@@ -3,26 +3,28 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Lirafon
 
-// The main call to action. Without an action, or while loading, it is muted and cannot be used.
+// The main call to action. Disabled, or while loading, it is muted and cannot be used.
 T.AbstractButton {
     id: root
 
-    property var tapAction: null
     property string iconName: ""
     property bool loading: false
     property string loadingLabel: ""
     // Takes the full width of its layout.
     property bool expanded: false
-    readonly property bool active: typeof tapAction === "function" && !loading
+    readonly property bool active: enabled && !loading
     readonly property color contentColor: active ? Theme.palette.onBrand : Theme.palette.textMuted
 
-    enabled: active
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: 54
     leftPadding: 20
     rightPadding: 20
     Layout.fillWidth: expanded
     opacity: active ? 1 : 0.75
+    // A loading button keeps its look but takes no press, so no click reaches its handler.
+    focusPolicy: active ? Qt.StrongFocus : Qt.NoFocus
+    Keys.onPressed: event => event.accepted = root.loading
+    Keys.onReleased: event => event.accepted = root.loading
 
     Behavior on opacity {
         NumberAnimation { duration: 180 }
@@ -57,5 +59,9 @@ T.AbstractButton {
         color: root.contentColor
     }
 
-    onClicked: if (active) tapAction()
+    MouseArea {
+        anchors.fill: parent
+        enabled: root.loading
+        acceptedButtons: Qt.AllButtons
+    }
 }

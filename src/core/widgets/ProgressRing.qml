@@ -9,7 +9,7 @@ Item {
     property real size: 36
     property real stroke: 3
     property color color: Theme.palette.brand
-    property real sweep: 90
+    property real sweep
 
     implicitWidth: size
     implicitHeight: size

@@ -13,7 +13,9 @@ AppDialog {
     // 0: no limit; otherwise the field shows its counter.
     property int maxLength: 0
     property int maxLines: 1
-    readonly property string fieldText: fieldLoader.item ? fieldLoader.item.text : ""
+    // The line field or the text area, whichever the loader holds.
+    readonly property var field: fieldLoader.item
+    readonly property string fieldText: field ? field.text : ""
 
     content: ColumnLayout {
         spacing: 4
@@ -29,7 +31,7 @@ AppDialog {
             Layout.alignment: Qt.AlignRight
             Layout.rightMargin: 12
             visible: root.maxLength > 0
-            text: (fieldLoader.item ? fieldLoader.item.length : 0) + "/" + root.maxLength
+            text: (root.field ? root.field.length : 0) + "/" + root.maxLength
             textStyle: Theme.typography.bodySmall
             color: Theme.palette.textMuted
         }
@@ -40,13 +42,13 @@ AppDialog {
     property Item cancelButton: AppTextButton {
         objectName: "cancelButton"
         text: "Annuler"
-        tapAction: () => root.closeWith(undefined)
+        onClicked: root.closeWith(undefined)
     }
 
     property Item confirmButton: AppTextButton {
         objectName: "confirmButton"
         text: root.confirmLabel
-        tapAction: () => root.closeWith(root.fieldText)
+        onClicked: root.closeWith(root.fieldText)
     }
 
     Component {

@@ -3,16 +3,14 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Lirafon
 
-// An outlined button; without an action it is muted and cannot be used.
+// An outlined button; disabled, it is muted.
 T.AbstractButton {
     id: root
 
-    property var tapAction: null
     property string iconName: ""
     property bool expanded: false
     property color color: Theme.palette.text
 
-    enabled: typeof tapAction === "function"
     hoverEnabled: true
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: 54
@@ -41,6 +39,4 @@ T.AbstractButton {
         gap: 8
         color: root.enabled ? root.color : Theme.palette.textMuted
     }
-
-    onClicked: tapAction()
 }

@@ -12,7 +12,7 @@ Item {
     property int alignment: Qt.AlignTop | Qt.AlignHCenter
     readonly property Item currentItem: current ? current.item : null
 
-    property Item current: null
+    property var current: null
     property var shownKey
     property int stackOrder: 0
 
@@ -40,7 +40,7 @@ Item {
             id: slot
 
             property Component content
-            readonly property Item item: loader.item
+            readonly property var item: loader.item
 
             width: root.width
             height: loader.implicitHeight

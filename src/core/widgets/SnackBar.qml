@@ -57,7 +57,7 @@ Item {
                 visible: root.host.actionLabel !== ""
                 text: root.host.actionLabel
                 color: Theme.palette.brandAccent
-                tapAction: () => root.host.act()
+                onClicked: root.host.act()
             }
         }
 

@@ -1,6 +1,6 @@
 #include "data/local/document_dao.h"
 
-#include "core/utils/stored_values.h"
+#include "data/local/stored_values.h"
 #include "data/local/app_database.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "data/local/learning_dao.h"
 
-#include "core/utils/stored_values.h"
+#include "data/local/stored_values.h"
 #include "data/local/app_database.h"
 
 #include <QSet>

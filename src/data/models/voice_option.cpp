@@ -54,11 +54,6 @@ QStringList tagParts(QStringView tag)
 
 } // namespace
 
-QVariantMap VoiceOption::toEngineMap() const
-{
-    return {{u"name"_qs, name}, {u"locale"_qs, locale}};
-}
-
 QString VoiceOption::label() const
 {
     static const QRegularExpression languagePrefix(u"^[a-z]{2}[-_][a-z]{2}[-_]?"_qs);

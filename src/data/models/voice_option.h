@@ -2,7 +2,6 @@
 
 #include <QHashFunctions>
 #include <QString>
-#include <QVariantMap>
 #include <optional>
 
 namespace lirafon {
@@ -14,8 +13,6 @@ struct VoiceOption
     // The engine's locale tag of the voice.
     QString locale;
 
-    // {"name", "locale"}: the form in which the engine selects a voice.
-    QVariantMap toEngineMap() const;
     // The display name: the engine's name without its language prefix and technical words.
     QString label() const;
 

@@ -2,10 +2,11 @@
 
 #include "core/errors/app_failure.h"
 #include "core/utils/clock.h"
+#include "core/utils/file_names.h"
 #include "core/utils/row_ids.h"
 #include "core/utils/white_space.h"
 #include "data/repositories/library_repository.h"
-#include "data/services/file_picker_service.h"
+#include "data/services/import_gate.h"
 #include "data/services/ocr_service.h"
 
 #include <QCoro/QCoroFuture>
@@ -43,19 +44,6 @@ auto onWorker(Job job) -> QFuture<std::invoke_result_t<Job>>
 bool isSkipped(const QString& name)
 {
     return name.startsWith(u'.') || name == u"Android" || name == u"LOST.DIR" || name == u".thumbnails";
-}
-
-// The name up to its last dot when that dot is not the first character, else the whole name.
-QString stemOf(const QString& name)
-{
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot > 0 ? name.left(dot) : name;
-}
-
-bool isSafe(char16_t c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.' || c == u'_' ||
-           c == u'-';
 }
 
 Document documentOf(const ImportOutcome& outcome)
@@ -131,8 +119,6 @@ QCoro::Task<std::optional<StorageFolder>> DeviceLibraryRepository::addFolder(Sca
     folder.name = grant->name;
     folder.grantedAt = m_clock.now();
     m_dao.upsertFolder(folder);
-    // Tasks are named before they are awaited: GCC 12 mishandles arguments of a coroutine called
-    // inside a co_await expression.
     QCoro::Task<ScanReport> scanning = scanFolder(folder, std::move(onProgress));
     co_await std::move(scanning);
     co_return m_dao.findFolder(folder.treeUri).value_or(folder);
@@ -182,7 +168,7 @@ QCoro::Task<ScanReport> DeviceLibraryRepository::scanFolder(StorageFolder folder
                 queue.push_back({entry.path, relativePath, item.depth + 1});
                 continue;
             }
-            const QString extension = extensionOf(entry.name);
+            const QString extension = FileNames::extension(entry.name);
             const std::optional<FileKind> kind = fileKindFromExtension(extension);
             if (!kind)
                 continue;
@@ -249,7 +235,7 @@ QCoro::Task<Document> DeviceLibraryRepository::open(DeviceFile file)
             co_return *stored;
         }
     }
-    if (file.sizeBytes > maxImportBytes)
+    if (file.sizeBytes > ImportGate::maxBytes)
         throw AppFailure::of(FailureKind::tooLarge);
 
     const QString copy = cachePathFor(file);
@@ -273,14 +259,14 @@ QString DeviceLibraryRepository::cachePathFor(const DeviceFile& file) const
 {
     const QString folder = m_fileStore.cacheDirectory() + u"/device"_qs;
     QDir().mkpath(folder);
-    return folder + u'/' + base36Micros(m_clock) + u'-' + safeName(file.name);
+    return folder + u'/' + base36Micros(m_clock) + u'-' + FileNames::safeName(file.name);
 }
 
 QCoro::Task<Document> DeviceLibraryRepository::importThroughCache(DeviceFile file, QString copy)
 {
     // The copy stops one byte past the limit: a file that grew since the scan is never read whole.
     QFuture<qint64> copying = onWorker([access = m_access.get(), copy, source = file.documentId] {
-        return access->copyTo(copy, source, maxImportBytes);
+        return access->copyTo(copy, source, ImportGate::maxBytes);
     });
     qint64 length = 0;
     try {
@@ -290,50 +276,21 @@ QCoro::Task<Document> DeviceLibraryRepository::importThroughCache(DeviceFile fil
             m_dao.deleteFile(file.treeUri, file.documentId);
         throw;
     }
-    if (length > maxImportBytes)
+    if (length > ImportGate::maxBytes)
         throw AppFailure::of(FailureKind::tooLarge);
 
     if (file.kind == FileKind::image) {
         QCoro::Task<ScannedPage> reading = m_ocr.read(copy);
         const ScannedPage page = co_await std::move(reading);
-        QCoro::Task<ImportOutcome> importing = m_library.importScan({page}, titleOf(file.name));
+        QCoro::Task<ImportOutcome> importing = m_library.importScan({page}, FileNames::title(file.name));
         co_return documentOf(co_await std::move(importing));
     }
-    QFuture<QByteArray> reading = onWorker([copy] { return FilePickerService::readLimited(copy); });
+    QFuture<QByteArray> reading = onWorker([copy] { return ImportGate::readLimited(copy); });
     QByteArray bytes = co_await reading;
     // The size of what is imported; the index may hold the size of an older version.
     const qint64 size = bytes.size();
     QCoro::Task<ImportOutcome> importing = m_library.importBytes(std::move(bytes), file.name, size);
     co_return documentOf(co_await std::move(importing));
-}
-
-QString DeviceLibraryRepository::extensionOf(const QString& name)
-{
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot < 0 || dot == name.size() - 1)
-        return {};
-    return name.mid(dot + 1).toLower();
-}
-
-QString DeviceLibraryRepository::safeName(const QString& name)
-{
-    const QString stem = stemOf(name);
-    QString base;
-    for (qsizetype i = 0; i < stem.size() && base.size() < 48; ++i) {
-        const QChar c = stem.at(i);
-        // A character outside the basic plane is one character, though two code units.
-        if (c.isHighSurrogate() && i + 1 < stem.size() && stem.at(i + 1).isLowSurrogate())
-            ++i;
-        base.append(isSafe(c.unicode()) ? c : QChar(u'_'));
-    }
-    const QString extension = extensionOf(name);
-    return extension.isEmpty() ? base : base + u'.' + extension;
-}
-
-QString DeviceLibraryRepository::titleOf(const QString& name)
-{
-    const QString title = WhiteSpace::trimmed(stemOf(name));
-    return title.isEmpty() ? name : title;
 }
 
 } // namespace lirafon

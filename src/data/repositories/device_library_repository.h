@@ -95,14 +95,6 @@ public:
     // failures. The cache copy is deleted in every case.
     QCoro::Task<Document> open(DeviceFile file);
 
-    // The text after the last dot in lower case; "" without a dot or with a dot at the end.
-    static QString extensionOf(const QString& name);
-    // A file-system-safe form of a file name: the base with every character but ASCII letters,
-    // digits, ".", "_" and "-" replaced by "_", cut to 48 characters, and the extension.
-    static QString safeName(const QString& name);
-    // The name without its extension, trimmed; the whole name when nothing is left.
-    static QString titleOf(const QString& name);
-
 private:
     // Where the cache copy of the file goes; makes its folder.
     QString cachePathFor(const DeviceFile& file) const;

@@ -5,10 +5,11 @@
 #include "core/errors/app_failure.h"
 #include "core/utils/chapter_detector.h"
 #include "core/utils/clock.h"
+#include "core/utils/file_names.h"
 #include "core/utils/text_segmenter.h"
 #include "core/utils/white_space.h"
 #include "data/local/file_store.h"
-#include "data/repositories/device_library_repository.h"
+#include "data/services/import_gate.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,8 +50,6 @@ QString scannedPagesName(qsizetype count)
 QCoro::Task<ImportOutcome> LibraryRepository::importDocument(ImportStageCallback onStage)
 {
     report(onStage, ImportStage::picking);
-    // Tasks are made before their co_await: GCC 12 destroys temporaries of a co_await
-    // expression twice.
     QCoro::Task<PickedFile> picking = m_picker.pick();
     PickedFile file = co_await std::move(picking);
     QCoro::Task<ImportOutcome> ingesting =
@@ -60,10 +59,7 @@ QCoro::Task<ImportOutcome> LibraryRepository::importDocument(ImportStageCallback
 
 QCoro::Task<ImportOutcome> LibraryRepository::importBytes(QByteArray bytes, QString fileName, qint64 sizeBytes)
 {
-    const DocumentFormat byExtension =
-        FilePickerService::formatOfExtension(DeviceLibraryRepository::extensionOf(fileName));
-    FilePickerService::checkImportSize(bytes);
-    const DocumentFormat format = DocumentFormats::sniff(bytes).value_or(byExtension);
+    const DocumentFormat format = ImportGate::formatOf(fileName, bytes);
     QCoro::Task<ImportOutcome> ingesting = ingest(std::move(bytes), format, std::move(fileName), {}, sizeBytes);
     co_return co_await std::move(ingesting);
 }
@@ -191,7 +187,7 @@ QString LibraryRepository::titleFor(const std::optional<QString>& extractedTitle
         if (!title.isEmpty())
             return title;
     }
-    return DeviceLibraryRepository::titleOf(fileName);
+    return FileNames::title(fileName);
 }
 
 QString LibraryRepository::titleFromText(const QString& text)

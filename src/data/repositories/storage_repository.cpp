@@ -29,8 +29,6 @@ QCoro::Task<StorageReport> StorageRepository::report() const
 
 QCoro::Task<> StorageRepository::clearCache() const
 {
-    // Each future gets a name of its own before it is awaited: GCC 12 destroys a temporary
-    // lambda's captures twice when the lambda sits inside the co_await expression.
     const FileStore store = m_fileStore;
     QFuture<void> cleared = QtConcurrent::run([store] { store.clearCache(); });
     co_await cleared;

@@ -110,46 +110,54 @@ QCoro::Task<QStringList> EspeakSynthesizer::languages()
     co_return tags;
 }
 
-QCoro::Task<QList<QVariantMap>> EspeakSynthesizer::voices()
+QCoro::Task<QList<VoiceOption>> EspeakSynthesizer::voices()
 {
-    QList<QVariantMap> maps;
+    QList<VoiceOption> voices;
     for (const EspeakWorker::Voice& voice : co_await engineVoices()) {
-        QVariantMap map{{u"name"_qs, voice.name}};
         if (!voice.languages.isEmpty())
-            map.insert(u"locale"_qs, voice.languages.first());
-        maps.append(map);
+            voices.append({voice.name, voice.languages.first()});
     }
-    co_return maps;
+    co_return voices;
 }
 
 QCoro::Task<> EspeakSynthesizer::setRate(double rate)
 {
     co_await ensureStarted();
-    co_await check(m_worker.setParameter(EspeakWorker::Parameter::rate, wordsPerMinute(rate)));
+    QFuture<EspeakWorker::Error> request = m_worker.setParameter(EspeakWorker::Parameter::rate, wordsPerMinute(rate));
+    QCoro::Task<> checked = check(request);
+    co_await std::move(checked);
 }
 
 QCoro::Task<> EspeakSynthesizer::setPitch(double pitch)
 {
     co_await ensureStarted();
-    co_await check(m_worker.setParameter(EspeakWorker::Parameter::pitch, basePitch(pitch)));
+    QFuture<EspeakWorker::Error> request = m_worker.setParameter(EspeakWorker::Parameter::pitch, basePitch(pitch));
+    QCoro::Task<> checked = check(request);
+    co_await std::move(checked);
 }
 
 QCoro::Task<> EspeakSynthesizer::setVolume(double volume)
 {
     co_await ensureStarted();
-    co_await check(m_worker.setParameter(EspeakWorker::Parameter::volume, amplitude(volume)));
+    QFuture<EspeakWorker::Error> request = m_worker.setParameter(EspeakWorker::Parameter::volume, amplitude(volume));
+    QCoro::Task<> checked = check(request);
+    co_await std::move(checked);
 }
 
 QCoro::Task<> EspeakSynthesizer::setLanguage(QString tag)
 {
     co_await ensureStarted();
-    co_await check(m_worker.setLanguage(tag));
+    QFuture<EspeakWorker::Error> request = m_worker.setLanguage(tag);
+    QCoro::Task<> checked = check(request);
+    co_await std::move(checked);
 }
 
-QCoro::Task<> EspeakSynthesizer::setVoice(QVariantMap voice)
+QCoro::Task<> EspeakSynthesizer::setVoice(VoiceOption voice)
 {
     co_await ensureStarted();
-    co_await check(m_worker.setVoice(voice.value(u"name"_qs).toString()));
+    QFuture<EspeakWorker::Error> request = m_worker.setVoice(voice.name);
+    QCoro::Task<> checked = check(request);
+    co_await std::move(checked);
 }
 
 QCoro::Task<> EspeakSynthesizer::speak(QString text)

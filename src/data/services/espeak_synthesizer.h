@@ -26,12 +26,12 @@ public:
 
     QCoro::Task<> awaitSpeakCompletion(bool wait) override;
     QCoro::Task<QStringList> languages() override;
-    QCoro::Task<QList<QVariantMap>> voices() override;
+    QCoro::Task<QList<VoiceOption>> voices() override;
     QCoro::Task<> setRate(double rate) override;
     QCoro::Task<> setPitch(double pitch) override;
     QCoro::Task<> setVolume(double volume) override;
     QCoro::Task<> setLanguage(QString tag) override;
-    QCoro::Task<> setVoice(QVariantMap voice) override;
+    QCoro::Task<> setVoice(VoiceOption voice) override;
     QCoro::Task<> speak(QString text) override;
     QCoro::Task<> stop() override;
 

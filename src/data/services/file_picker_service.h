@@ -20,9 +20,6 @@ struct PickedFile
     DocumentFormat format = DocumentFormat::plainText;
 };
 
-// The largest file or device file that is imported: 40 MiB.
-inline constexpr qint64 maxImportBytes = 41'943'040;
-
 // Lets the user pick one document to import.
 class FilePickerService
 {
@@ -31,16 +28,6 @@ public:
 
     // Throws AppFailure cancelled, unreadable, unsupportedFormat, tooLarge or emptyDocument.
     QCoro::Task<PickedFile> pick();
-
-    // Reads a whole file of at most maxImportBytes: tooLarge above it (a larger file stops
-    // being read one byte past the limit), emptyDocument when empty, unreadable when it fails.
-    static QByteArray readLimited(const QString& path);
-
-    // The format of an imported file's extension (without its dot, any letter case);
-    // AppFailure unsupportedFormat of the lower-case extension when no format has it.
-    static DocumentFormat formatOfExtension(const QString& extension);
-    // AppFailure tooLarge above maxImportBytes, emptyDocument when there are no bytes.
-    static void checkImportSize(const QByteArray& bytes);
 
 private:
     FileDialogs& m_dialogs;

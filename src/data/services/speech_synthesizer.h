@@ -1,11 +1,12 @@
 #pragma once
 
+#include "data/models/voice_option.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
-#include <QVariantMap>
 #include <stdexcept>
 
 namespace lirafon {
@@ -29,14 +30,14 @@ public:
     // Set, later speak requests return only when their utterance has ended.
     virtual QCoro::Task<> awaitSpeakCompletion(bool wait) = 0;
     virtual QCoro::Task<QStringList> languages() = 0;
-    // Each voice as a map with the texts "name" and "locale".
-    virtual QCoro::Task<QList<QVariantMap>> voices() = 0;
+    // In the engine's order; a voice without a locale is left out.
+    virtual QCoro::Task<QList<VoiceOption>> voices() = 0;
     // 1.0 is the engine's normal rate, pitch and full volume.
     virtual QCoro::Task<> setRate(double rate) = 0;
     virtual QCoro::Task<> setPitch(double pitch) = 0;
     virtual QCoro::Task<> setVolume(double volume) = 0;
     virtual QCoro::Task<> setLanguage(QString tag) = 0;
-    virtual QCoro::Task<> setVoice(QVariantMap voice) = 0;
+    virtual QCoro::Task<> setVoice(VoiceOption voice) = 0;
     virtual QCoro::Task<> speak(QString text) = 0;
     virtual QCoro::Task<> stop() = 0;
 

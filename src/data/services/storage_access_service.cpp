@@ -51,7 +51,9 @@ std::unique_ptr<StorageAccessService> StorageAccessService::forPlatform(FileDial
 
 QCoro::Task<std::optional<StorageGrant>> IoStorageAccess::requestFolder()
 {
-    const std::optional<QString> path = co_await m_dialogs.chooseFolder(u"Choisir un dossier"_qs);
+    const QString title = u"Choisir un dossier"_qs;
+    QCoro::Task<std::optional<QString>> choosing = m_dialogs.chooseFolder(title);
+    const std::optional<QString> path = co_await std::move(choosing);
     if (!path || path->isEmpty())
         co_return std::nullopt;
     // The folder chosen may itself be a link (a Documents folder on another disk): it is granted

@@ -34,8 +34,6 @@ void TakeEncoder::append(QList<float> block)
 
 QCoro::Task<> TakeEncoder::finish()
 {
-    // The future is a named local: GCC 12 mishandles temporaries with destructors inside a
-    // co_await expression.
     QFuture<std::exception_ptr> job = QtConcurrent::run(&m_worker, [state = m_state] {
         std::exception_ptr failure = state->error;
         if (!failure && state->encoder) {

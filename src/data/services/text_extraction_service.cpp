@@ -38,8 +38,6 @@ bool alwaysOnWorker(DocumentFormat format)
 QCoro::Task<ExtractedDocument> TextExtractionService::extractAndHash(QByteArray bytes, DocumentFormat format) const
 {
     const qsizetype size = alwaysOnWorker(format) ? workerThreshold : bytes.size();
-    // The future is made outside the co_await expression: GCC 12 destroys temporaries of that
-    // expression twice.
     const QFuture<ExtractedDocument> work =
         BackgroundWork::run("extract-and-hash", size, ExtractionInput{std::move(bytes), static_cast<int>(format)},
                             &TextExtractionService::extractAndHashNow, workerThreshold);

@@ -17,13 +17,6 @@ QString comparableTag(const QString& tag)
     return tag.toLower().replace(u'_', u'-');
 }
 
-// The map's value at the key as text, or none when it is absent or null.
-std::optional<QString> textAt(const QVariantMap& map, const QString& key)
-{
-    const QVariant value = map.value(key);
-    return value.isNull() ? std::nullopt : std::optional<QString>(value.toString());
-}
-
 } // namespace
 
 TtsService::TtsService() : TtsService(std::make_unique<EspeakSynthesizer>(std::make_unique<SinkAudioOutput>())) {}
@@ -101,18 +94,11 @@ QCoro::Task<> TtsService::loadCapabilities()
     m_languages = languages;
 
     // Without a voice list the engine still speaks, with the voice of the chosen language.
-    QList<VoiceOption> voices;
     try {
-        for (const QVariantMap& item : co_await m_engine->voices()) {
-            const std::optional<QString> name = textAt(item, u"name"_qs);
-            const std::optional<QString> locale = textAt(item, u"locale"_qs);
-            if (name && locale)
-                voices.append({*name, *locale});
-        }
+        m_voices = co_await m_engine->voices();
     } catch (const SpeechSynthesizerError&) {
-        voices.clear();
+        m_voices.clear();
     }
-    m_voices = voices;
 }
 
 QList<VoiceOption> TtsService::voicesFor(const std::optional<QString>& language) const
@@ -137,7 +123,8 @@ QCoro::Task<> TtsService::applySettings(SpeechSettings settings)
     if (m_applied == settings)
         co_return;
     try {
-        co_await m_engine->setRate(std::clamp(settings.rate, 0.0, 2.0));
+        const double rate = std::clamp(settings.rate, 0.0, 2.0);
+        co_await m_engine->setRate(rate);
         co_await m_engine->setPitch(settings.pitch);
         co_await m_engine->setVolume(settings.volume);
         if (settings.languageCode) {
@@ -146,8 +133,10 @@ QCoro::Task<> TtsService::applySettings(SpeechSettings settings)
                 const auto voice = std::find_if(m_voices.cbegin(), m_voices.cend(),
                                                 [&](const VoiceOption& v) { return v.name == *settings.voiceName; });
                 // A voice the engine no longer has is passed over: the language's own voice speaks.
-                if (voice != m_voices.cend())
-                    co_await m_engine->setVoice(voice->toEngineMap());
+                if (voice != m_voices.cend()) {
+                    const VoiceOption chosen = *voice;
+                    co_await m_engine->setVoice(chosen);
+                }
             }
         }
     } catch (const SpeechSynthesizerError&) {

@@ -43,7 +43,8 @@ Item {
         height: illustration.centre
         source: "qrc:/assets/images/lirafon_logo.png"
         // The logo's own corners are rounded.
-        sourceSize: Qt.size(width * 2, height * 2)
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
     }
 
     Rectangle {

@@ -54,7 +54,8 @@ Rectangle {
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 text: Strings.tr("onb.skip")
-                tapAction: screen.onLastPage ? null : function() { screen.finish(); }
+                enabled: !screen.onLastPage
+                onClicked: screen.finish()
                 opacity: screen.onLastPage ? 0 : 1
                 Behavior on opacity { NumberAnimation { duration: 180 } }
             }
@@ -110,7 +111,7 @@ Rectangle {
             text: screen.onLastPage ? Strings.tr("onb.start") : Strings.tr("onb.next")
             iconName: screen.onLastPage ? "arrow_forward" : ""
             loading: screen.finishing
-            tapAction: function() { screen.next(); }
+            onClicked: screen.next()
         }
 
         Text {

@@ -20,7 +20,8 @@ Item {
 
     // The bar shows its labels only when each fits in a quarter of the width, measured in the
     // label style at the text scale capped at 1.3.
-    readonly property bool labelsFit: [label0, label1, label2, label3].every(m => m.advanceWidth <= width / 4)
+    readonly property bool labelsFit: Math.max(label0.advanceWidth, label1.advanceWidth, label2.advanceWidth,
+                                               label3.advanceWidth) <= width / 4
     readonly property font labelFont: Qt.font({
         pixelSize: Theme.typography.labelMedium.size * Math.min(Theme.textScale, 1.3) / Theme.textScale,
         weight: Theme.typography.labelMedium.weight

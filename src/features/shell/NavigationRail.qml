@@ -23,7 +23,8 @@ Rectangle {
             width: 40
             height: 40
             source: "qrc:/assets/images/lirafon_logo.png"
-            sourceSize: Qt.size(80, 80)
+            sourceSize.width: 80
+            sourceSize.height: 80
             // The logo's own corners are rounded.
             Accessible.name: "Lirafon"
         }

@@ -1,7 +1,6 @@
 #include "core/errors/failure_kind.h"
 #include "core/utils/guarded_task.h"
 #include "core/utils/row_ids.h"
-#include "core/utils/stored_values.h"
 #include "core/utils/white_space.h"
 #include "support/virtual_clock.h"
 
@@ -37,25 +36,6 @@ TEST(WhiteSpace, RegexClassIsTheEcmaScriptSet)
     const QRegularExpression other(QString::fromUtf16(WhiteSpace::regexNonSpaceClass));
     EXPECT_FALSE(other.match(u" \u00A0\t"_qs).hasMatch());
     EXPECT_TRUE(other.match(u" é "_qs).hasMatch());
-}
-
-TEST(StoredValues, FlagsTimesAndEnumerationNames)
-{
-    EXPECT_TRUE(StoredValues::fromFlag(1));
-    EXPECT_FALSE(StoredValues::fromFlag(2));
-    EXPECT_FALSE(StoredValues::fromFlag(-1));
-    EXPECT_EQ(StoredValues::toFlag(true), 1);
-
-    const QDateTime before = QDateTime::fromMSecsSinceEpoch(-1500, Qt::UTC);
-    EXPECT_EQ(StoredValues::toMillis(before), -1500);
-    EXPECT_EQ(StoredValues::fromMillis(qint64(86'400'000)).toMSecsSinceEpoch(), 86'400'000);
-    EXPECT_EQ(StoredValues::fromMillis(qint64(0)).timeSpec(), Qt::LocalTime);
-
-    EXPECT_EQ(enumFromName(u"tooLarge", FailureKind::unknown), FailureKind::tooLarge);
-    EXPECT_EQ(enumFromName(u"TooLarge", FailureKind::unknown), FailureKind::unknown);
-    EXPECT_EQ(enumFromName(u"FailureKind::tooLarge", FailureKind::unknown), FailureKind::unknown);
-    EXPECT_EQ(enumFromName(std::optional<QString>(), FailureKind::corrupted), FailureKind::corrupted);
-    EXPECT_EQ(enumName(FailureKind::ocrFailed), u"ocrFailed"_qs);
 }
 
 TEST(RowIds, HaveTheTimeRandomFormAndAreChecked)

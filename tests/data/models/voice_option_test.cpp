@@ -30,9 +30,6 @@ TEST(VoiceOption, LabelDropsThePrefixAndTechnicalWords)
     for (const auto& [name, label] : cases)
         EXPECT_EQ((VoiceOption{QString::fromUtf16(name), u"fr-FR"_qs}.label()), QString::fromUtf16(label))
             << QString::fromUtf16(name).toStdString();
-
-    const QVariantMap map = VoiceOption{u"n"_qs, u"fr-FR"_qs}.toEngineMap();
-    EXPECT_EQ(map, (QVariantMap{{u"name"_qs, u"n"_qs}, {u"locale"_qs, u"fr-FR"_qs}}));
 }
 
 TEST(LanguageOption, SubtagsLabelsAndFlags)

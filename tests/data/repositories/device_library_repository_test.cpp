@@ -3,6 +3,7 @@
 #include "data/local/file_store.h"
 #include "data/repositories/device_library_repository.h"
 #include "data/repositories/library_repository.h"
+#include "data/services/import_gate.h"
 #include "data/services/ocr_service.h"
 
 #include "support/failure_kind_of.h"
@@ -473,7 +474,7 @@ TEST_F(DeviceLibraryTest, OpeningFailsForWhatCannotBeImportedAndLeavesNoCopy)
     writeFile(top + u"/gros.pdf"_qs, "");
     ASSERT_TRUE(QFile::resize(top + u"/gros.pdf"_qs, 50 * 1024 * 1024));
     add(top);
-    ASSERT_TRUE(QFile::resize(top + u"/grandi.txt"_qs, maxImportBytes + 1));
+    ASSERT_TRUE(QFile::resize(top + u"/grandi.txt"_qs, ImportGate::maxBytes + 1));
     ASSERT_TRUE(QFile::remove(top + u"/parti.txt"_qs));
 
     EXPECT_EQ(openingFails(u"ancien.doc"_qs), FailureKind::legacyWord);
@@ -516,31 +517,4 @@ TEST_F(DeviceLibraryTest, ReadsPhotosThroughTextRecognition)
     EXPECT_EQ(document.format, DocumentFormat::scan);
     EXPECT_EQ(indexedFile(u"Page du cours.jpg"_qs).libraryDocumentId, document.id);
     EXPECT_TRUE(test::entriesOf(cacheFolder()).isEmpty());
-}
-
-TEST(DeviceLibraryNames, SafeNamesTitlesAndExtensions)
-{
-    struct Case
-    {
-        QString name;
-        QString safe;
-        QString title;
-        QString extension;
-    };
-    const QList<Case> cases = {
-        {u"Mémoire final (copie).docx"_qs, u"M_moire_final__copie_.docx"_qs, u"Mémoire final (copie)"_qs, u"docx"_qs},
-        {u"report.PDF"_qs, u"report.pdf"_qs, u"report"_qs, u"pdf"_qs},
-        {u"archive.tar.gz"_qs, u"archive.tar.gz"_qs, u"archive.tar"_qs, u"gz"_qs},
-        {u"README"_qs, u"README"_qs, u"README"_qs, u""_qs},
-        {u"archive."_qs, u"archive"_qs, u"archive"_qs, u""_qs},
-        {u".profile"_qs, u".profile.profile"_qs, u".profile"_qs, u"profile"_qs},
-        {u"  .txt"_qs, u"__.txt"_qs, u"  .txt"_qs, u"txt"_qs},
-        {u"\U0001F600 notes.md"_qs, u"__notes.md"_qs, u"\U0001F600 notes"_qs, u"md"_qs},
-        {QString(60, u'é') + u".txt"_qs, QString(48, u'_') + u".txt"_qs, QString(60, u'é'), u"txt"_qs},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(DeviceLibraryRepository::safeName(c.name), c.safe) << c.name.toStdString();
-        EXPECT_EQ(DeviceLibraryRepository::titleOf(c.name), c.title) << c.name.toStdString();
-        EXPECT_EQ(DeviceLibraryRepository::extensionOf(c.name), c.extension) << c.name.toStdString();
-    }
 }

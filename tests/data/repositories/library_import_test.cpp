@@ -2,6 +2,7 @@
 #include "data/local/app_database.h"
 #include "data/local/file_store.h"
 #include "data/repositories/library_repository.h"
+#include "data/services/import_gate.h"
 #include "support/data_fixture.h"
 #include "support/epub_fixture.h"
 #include "support/failure_kind_of.h"
@@ -134,9 +135,10 @@ TEST_F(LibraryImport, DeviceBytesAreFiledByContentUnderTheirOwnName)
     EXPECT_EQ(failureKindOf(m_library.importBytes("x", u"lettre.odt"_qs, 1)), FailureKind::unsupportedFormat);
     EXPECT_EQ(failureKindOf(m_library.importBytes("x", u"notes"_qs, 1)), FailureKind::unsupportedFormat);
     EXPECT_EQ(failureKindOf(m_library.importBytes({}, u"vide.txt"_qs, 0)), FailureKind::emptyDocument);
-    EXPECT_EQ(failureKindOf(m_library.importBytes(QByteArray(maxImportBytes + 1, 'a'), u"gros.txt"_qs, 0)),
+    EXPECT_EQ(failureKindOf(m_library.importBytes(QByteArray(ImportGate::maxBytes + 1, 'a'), u"gros.txt"_qs, 0)),
               FailureKind::tooLarge);
-    EXPECT_EQ(failureKindOf(m_library.importBytes(pdf.left(pdf.size() / 2), u"coupé.pdf"_qs, 1)), FailureKind::corrupted);
+    EXPECT_EQ(failureKindOf(m_library.importBytes(pdf.left(pdf.size() / 2), u"coupé.pdf"_qs, 1)),
+              FailureKind::corrupted);
     EXPECT_EQ(failureKindOf(m_library.importBytes(" \n ", u"blanc.txt"_qs, 3)), FailureKind::emptyDocument);
     EXPECT_EQ(libraryFolders(), QStringList{document.id});
 }
@@ -223,7 +225,8 @@ TEST_F(LibraryImport, PastedTextIsTrimmedAndTitledByItsFirstLine)
         EXPECT_EQ(imported(m_library.importPastedText(c.text, c.title)).title, c.expected);
     }
 
-    EXPECT_EQ(failureKindOf(m_library.importPastedText(u"\n  \r\n\t\u00A0"_qs, u"Titre"_qs)), FailureKind::emptyDocument);
+    EXPECT_EQ(failureKindOf(m_library.importPastedText(u"\n  \r\n\t\u00A0"_qs, u"Titre"_qs)),
+              FailureKind::emptyDocument);
 }
 
 TEST_F(LibraryImport, ScannedPagesBecomeOneDocumentWithAChapterAndAPhotoPerPage)

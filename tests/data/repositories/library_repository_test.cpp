@@ -4,10 +4,10 @@
 #include "data/local/file_store.h"
 #include "data/repositories/library_repository.h"
 #include "support/data_fixture.h"
+#include "support/failure_kind_of.h"
 #include "support/fake_file_dialogs.h"
 #include "support/file_faults.h"
 #include "support/file_helpers.h"
-#include "support/failure_kind_of.h"
 #include "support/run_task.h"
 #include "support/virtual_clock.h"
 
@@ -182,7 +182,8 @@ TEST_F(LibraryRepositoryTest, EditedChaptersAreKeptUntilDetectedAgain)
         EXPECT_FALSE(chapter.isUserEdited);
 
     QFile::remove(files.textFile(u"d-1"_qs));
-    EXPECT_EQ(test::failureKindOf([&] { test::runTask(library.redetectChapters(u"d-1"_qs)); }), FailureKind::documentMissing);
+    EXPECT_EQ(test::failureKindOf([&] { test::runTask(library.redetectChapters(u"d-1"_qs)); }),
+              FailureKind::documentMissing);
 }
 
 TEST_F(LibraryRepositoryTest, DeleteRemovesRowsFolderAndTakesButNothingElse)

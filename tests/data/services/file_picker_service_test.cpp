@@ -1,5 +1,6 @@
 #include "core/errors/app_failure.h"
 #include "data/services/file_picker_service.h"
+#include "data/services/import_gate.h"
 #include "support/fake_file_dialogs.h"
 #include "support/run_task.h"
 
@@ -61,15 +62,15 @@ TEST_F(FilePicker, RefusesWhatCannotBeImported)
     EXPECT_EQ(failureFor(write(u"sansextension"_qs, "x")), FailureKind::unsupportedFormat);
     EXPECT_EQ(failureFor(write(u"vide.txt"_qs, "")), FailureKind::emptyDocument);
     EXPECT_EQ(failureFor(m_dir.filePath(u"absent.txt"_qs)), FailureKind::unreadable);
-    EXPECT_EQ(failureFor(write(u"gros.txt"_qs, QByteArray(maxImportBytes + 1, 'a'))), FailureKind::tooLarge);
+    EXPECT_EQ(failureFor(write(u"gros.txt"_qs, QByteArray(ImportGate::maxBytes + 1, 'a'))), FailureKind::tooLarge);
     m_dialogs.fail = true;
     EXPECT_EQ(failureFor(u"/x.txt"_qs), FailureKind::unreadable);
 }
 
 TEST_F(FilePicker, AcceptsAFileOfExactlyTheLimit)
 {
-    m_dialogs.answer = write(u"limite.txt"_qs, QByteArray(maxImportBytes, 'a'));
-    EXPECT_EQ(test::runTask(m_picker.pick()).bytes.size(), maxImportBytes);
+    m_dialogs.answer = write(u"limite.txt"_qs, QByteArray(ImportGate::maxBytes, 'a'));
+    EXPECT_EQ(test::runTask(m_picker.pick()).bytes.size(), ImportGate::maxBytes);
 }
 
 TEST(FileDialogPatterns, MatchEveryLetterCase)

@@ -83,20 +83,19 @@ public:
         QStringList answer = languageAnswer;
         co_return answer;
     }
-    QCoro::Task<QList<QVariantMap>> voices() override
+    QCoro::Task<QList<VoiceOption>> voices() override
     {
         co_await request(u"voices"_qs);
-        QList<QVariantMap> answer = voiceAnswer;
+        QList<VoiceOption> answer = voiceAnswer;
         co_return answer;
     }
     QCoro::Task<> setRate(double rate) override { co_await request(u"rate "_qs + QString::number(rate)); }
     QCoro::Task<> setPitch(double pitch) override { co_await request(u"pitch "_qs + QString::number(pitch)); }
     QCoro::Task<> setVolume(double volume) override { co_await request(u"volume "_qs + QString::number(volume)); }
     QCoro::Task<> setLanguage(QString tag) override { co_await request(u"language "_qs + tag); }
-    QCoro::Task<> setVoice(QVariantMap voice) override
+    QCoro::Task<> setVoice(VoiceOption voice) override
     {
-        co_await request(u"voice "_qs + voice.value(u"name"_qs).toString() + u'/' +
-                         voice.value(u"locale"_qs).toString());
+        co_await request(u"voice "_qs + voice.name + u'/' + voice.locale);
     }
     QCoro::Task<> speak(QString text) override
     {
@@ -115,7 +114,7 @@ public:
     QStringList requests;
     QSet<QString> failing;
     QStringList languageAnswer;
-    QList<QVariantMap> voiceAnswer;
+    QList<VoiceOption> voiceAnswer;
 
 signals:
     void speakReturned();

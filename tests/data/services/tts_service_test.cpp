@@ -20,10 +20,7 @@ protected:
         auto fake = std::make_unique<FakeSynthesizer>();
         engine = fake.get();
         engine->languageAnswer = {u"fr-FR"_qs, u"fr-FR"_qs, u""_qs, u"en-US"_qs};
-        engine->voiceAnswer = {{{u"name"_qs, u"Amélie"_qs}, {u"locale"_qs, u"fr-FR"_qs}},
-                               {{u"name"_qs, u"Sam"_qs}, {u"locale"_qs, u"en-US"_qs}},
-                               {{u"name"_qs, u"Nameless"_qs}},
-                               {{u"name"_qs, u"Luc"_qs}, {u"locale"_qs, u"fr_CA"_qs}}};
+        engine->voiceAnswer = {{u"Amélie"_qs, u"fr-FR"_qs}, {u"Sam"_qs, u"en-US"_qs}, {u"Luc"_qs, u"fr_CA"_qs}};
         service = std::make_unique<TtsService>(std::move(fake));
     }
 
@@ -61,7 +58,7 @@ TEST_F(TtsServiceTest, InitialiseLoadsLanguagesAndVoicesOnce)
         codes << language.code;
     EXPECT_EQ(codes, (QStringList{u"en-US"_qs, u"fr-FR"_qs}));
 
-    // The voice without a locale is left out; exact locale first, then the same language.
+    // Exact locale first, then the same language.
     const QList<VoiceOption> french = service->voicesFor(u"fr_fr"_qs);
     ASSERT_EQ(french.size(), 2);
     EXPECT_EQ(french[0].name, u"Amélie"_qs);
