@@ -10,37 +10,12 @@
 
 namespace lirafon {
 
-namespace {
-
-// Archives inflate and PDF pages lay out far beyond what their bytes suggest: however small,
-// they never run on the UI thread.
-bool alwaysOnWorker(DocumentFormat format)
-{
-    switch (format) {
-    case DocumentFormat::epub:
-    case DocumentFormat::spreadsheet:
-    case DocumentFormat::pdf:
-    case DocumentFormat::docx:
-    case DocumentFormat::slides:
-        return true;
-    case DocumentFormat::plainText:
-    case DocumentFormat::markdown:
-    case DocumentFormat::json:
-    case DocumentFormat::csv:
-    case DocumentFormat::scan:
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 QCoro::Task<ExtractedDocument> TextExtractionService::extractAndHash(QByteArray bytes, DocumentFormat format) const
 {
-    const qsizetype size = alwaysOnWorker(format) ? workerThreshold : bytes.size();
+    const qsizetype size = bytes.size();
     const QFuture<ExtractedDocument> work =
         BackgroundWork::run("extract-and-hash", size, ExtractionInput{std::move(bytes), static_cast<int>(format)},
-                            &TextExtractionService::extractAndHashNow, workerThreshold);
+                            &TextExtractionService::extractAndHashNow, workerThresholdFor(format));
     ExtractedDocument extracted;
     try {
         extracted = co_await work;
@@ -51,6 +26,25 @@ QCoro::Task<ExtractedDocument> TextExtractionService::extractAndHash(QByteArray 
         throw AppFailure::of(FailureKind::corrupted, std::current_exception());
     }
     co_return ExtractedDocument{checked(std::move(extracted.result), format), std::move(extracted.hash)};
+}
+
+qsizetype TextExtractionService::workerThresholdFor(DocumentFormat format)
+{
+    switch (format) {
+    case DocumentFormat::plainText:
+    case DocumentFormat::markdown:
+    case DocumentFormat::json:
+    case DocumentFormat::csv:
+    case DocumentFormat::scan:
+        return workerThreshold;
+    case DocumentFormat::epub:
+    case DocumentFormat::spreadsheet:
+    case DocumentFormat::pdf:
+    case DocumentFormat::docx:
+    case DocumentFormat::slides:
+        break;
+    }
+    return 0;
 }
 
 QString TextExtractionService::digest(QByteArrayView bytes)

@@ -8,6 +8,8 @@
 #include "support/pdf_fixture.h"
 #include "support/run_task.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 using namespace lirafon;
@@ -88,7 +90,8 @@ TEST(TextExtraction, SmallFilesRunInPlaceAndLargeOnesGiveTheSameResultOnTheWorke
 }
 
 // However small, an archive or a PDF may take long to read (it inflates, pages lay out): never on
-// the UI thread.
+// the UI thread. With every worker of the pool held, such an extraction waits instead of running
+// in place.
 TEST(TextExtraction, ArchivesAndPdfAlwaysRunOnTheWorker)
 {
     const struct
@@ -106,10 +109,16 @@ TEST(TextExtraction, ArchivesAndPdfAlwaysRunOnTheWorker)
         {DocumentFormat::epub,
          epubBytes(package({{"c", "c.xhtml"}}, {}), {{u"OEBPS/c.xhtml"_qs, xhtml("<p>Bonjour.</p>")}})},
     };
+    QThreadPool& pool = *QThreadPool::globalInstance();
     for (const auto& c : cases) {
         SCOPED_TRACE(enumName(c.format).toStdString());
+        QSemaphore gate;
+        for (int i = 0; i < pool.maxThreadCount(); ++i)
+            pool.start([&gate] { gate.acquire(); });
         QCoro::Task<ExtractedDocument> task = TextExtractionService().extractAndHash(c.bytes, c.format);
         EXPECT_FALSE(task.isReady());
+        gate.release(pool.maxThreadCount());
         EXPECT_TRUE(runTask(std::move(task)).result.text.contains(u"Bonjour."_qs));
+        pool.waitForDone(); // the gate outlives every job that waits on it
     }
 }
