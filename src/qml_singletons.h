@@ -3,6 +3,8 @@
 #include "app.h"
 #include "features/learn/learn_controller.h"
 #include "features/onboarding/onboarding_actions.h"
+#include "features/player/player_controller.h"
+#include "features/reader/reader_controller.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
 #include "features/speak/speak_controller.h"
@@ -87,6 +89,17 @@ public:
     }
 };
 
+struct PlayerSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::PlayerController)
+    QML_NAMED_ELEMENT(Player)
+    QML_SINGLETON
+
+public:
+    static PlayerController* create(QQmlEngine*, QJSEngine*) { return borrowed(LirafonApp::current().player()); }
+};
+
 struct SpeakSingleton
 {
     Q_GADGET
@@ -98,6 +111,20 @@ public:
     static SpeakController* create(QQmlEngine*, QJSEngine*)
     {
         return borrowed(LirafonApp::current().speakController());
+    }
+};
+
+struct ReaderSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::ReaderController)
+    QML_NAMED_ELEMENT(Reader)
+    QML_SINGLETON
+
+public:
+    static ReaderController* create(QQmlEngine*, QJSEngine*)
+    {
+        return borrowed(LirafonApp::current().readerController());
     }
 };
 

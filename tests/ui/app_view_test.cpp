@@ -1,5 +1,6 @@
 #include "app.h"
 #include "app_view.h"
+#include "core/utils/clock.h"
 #include "data/local/file_store.h"
 #include "data/repositories/device_library_repository.h"
 #include "data/repositories/library_repository.h"
@@ -7,6 +8,7 @@
 #include "data/services/preferences_service.h"
 #include "router/app_router.h"
 #include "router/route_table.h"
+#include "support/fake_speech_engine.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,9 +76,12 @@ class AppViewTest : public ::testing::Test
 protected:
     void SetUp() override { WarningCollector::warnings().clear(); }
 
+    // The application over a speech engine of its own: the tests hear nothing.
     std::unique_ptr<AppView> open()
     {
-        auto view = AppView::create();
+        AppView::Options options;
+        options.speechEngine = [] { return std::make_unique<test::FakeSpeechEngine>(Clock::system()); };
+        auto view = AppView::create(std::move(options));
         EXPECT_TRUE(view) << WarningCollector::warnings().join(u'\n').toStdString();
         if (view) {
             view->window()->resize(1280, 720);
