@@ -16,6 +16,8 @@ class Clock;
 class DeviceLibraryRepository;
 class DialogBroker;
 class FileStore;
+class KeepAwakeService;
+class KeepAwakeSwitch;
 class LearnController;
 class LirafonAudioHandler;
 class LearningRepository;
@@ -86,6 +88,8 @@ public:
     LearnController& learnController();
     SpeakController& speakController();
     ReaderController& readerController();
+    // The keep-screen-awake switch of the player screen, over the desktop's screen saver.
+    KeepAwakeSwitch& keepAwake();
 
     // What follows the player, wired right after it is made: the media notification publishes it,
     // and the reader drops its search whenever the player takes another content (a hit of an
@@ -120,6 +124,8 @@ private:
     std::unique_ptr<LearnController> m_learn;
     std::unique_ptr<SpeakController> m_speak;
     std::unique_ptr<ReaderController> m_reader;
+    std::unique_ptr<KeepAwakeService> m_keepAwakeService;
+    std::unique_ptr<KeepAwakeSwitch> m_keepAwake;
 };
 
 } // namespace lirafon

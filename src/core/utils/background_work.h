@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/text_segmenter.h"
 #include "domain/entities/document_analysis.h"
 #include "domain/entities/document_paragraph.h"
 #include "domain/entities/search_hit.h"
@@ -55,6 +56,8 @@ auto run(const char* label, qsizetype length, Input input, Job job, qsizetype th
 }
 
 QFuture<QList<DocumentParagraph>> paragraphs(const QString& text);
+// The paragraphs as places in the text, under the same worker label.
+QFuture<QList<TextSegmenter::ParagraphSpan>> paragraphSpans(const QString& text);
 QFuture<QList<SpeechChunk>> segment(const QString& text);
 QFuture<DocumentAnalysis> analyse(const QString& text);
 QFuture<QList<SearchHit>> search(const QString& text, const QString& query);
