@@ -30,9 +30,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(LirafonPlugin)
 
@@ -144,13 +146,15 @@ void peer_read_and_split_lines(benchmark::State& state)
     }
 }
 
-// 30 s of speech at three words a second, the utterance ending at each chunk's end and one seek
-// to near the end halfway, while a 1 ms probe notes the longest gap between turns of the loop.
+// From the start of the stored document, 30 s of speech at three words a second, the utterance ending at each chunk's
+// end and one seek to near the end halfway, while a 1 ms probe notes the longest gap between turns of the loop.
 double longestStallMs(Application& application)
 {
     LirafonApp& app = *application.app;
     test::runTask(app.player().open(test::runTask(app.libraryRepository().open(storedId))));
-    application.showPlayer();
+    test::runTask(app.player().seekTo(0));
+    if (app.router().location() != u"/player"_qs)
+        application.showPlayer();
     app.player().requestPlay();
     application.clock.advance(0);
 
@@ -243,8 +247,14 @@ int main(int argc, char** argv)
     bench::PeerReport collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 
-    const double stall = longestStallMs(shown);
-    std::printf("longest UI stall while following 30 s of speech: %.2f ms\n", stall);
+    // The median of three runs: on a shared machine one run can lose the processor to others.
+    std::vector<double> stalls;
+    for (int run = 0; run < 3; ++run)
+        stalls.push_back(longestStallMs(shown));
+    std::sort(stalls.begin(), stalls.end());
+    const double stall = stalls[1];
+    std::printf("longest UI stall while following 30 s of speech: %.2f ms (runs: %.2f, %.2f, %.2f)\n", stall, stalls[0],
+                stalls[1], stalls[2]);
     const double growth = residentGrowthPerTextByte(shown);
 
     const double peer = collector.millis["peer_read_and_split_lines"];

@@ -22,12 +22,6 @@ QFuture<QList<DocumentParagraph>> paragraphs(const QString& text)
                [](const QString& in) { return TextSegmenter::paragraphs(in); });
 }
 
-QFuture<QList<TextSegmenter::ParagraphSpan>> paragraphSpans(const QString& text)
-{
-    return run("paragraphs-document", text.size(), text,
-               [](const QString& in) { return TextSegmenter::paragraphSpans(in); });
-}
-
 QFuture<QList<SpeechChunk>> segment(const QString& text)
 {
     return run("segment-document", text.size(), text, [](const QString& in) { return TextSegmenter::segment(in); });

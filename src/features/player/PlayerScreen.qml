@@ -53,14 +53,11 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        RowLayout {
+        AppBar {
             Layout.fillWidth: true
-            Layout.preferredHeight: 56
-            Layout.leftMargin: 4
-            Layout.rightMargin: 8
-            spacing: 0
+            title: Strings.tr("player.title")
 
-            AppIconButton {
+            leading: AppIconButton {
                 objectName: "playerBack"
                 iconName: "arrow_back"
                 iconColor: Theme.palette.text
@@ -68,41 +65,30 @@ Rectangle {
                 onClicked: screen.leave()
             }
 
-            AppText {
-                Layout.fillWidth: true
-                Layout.leftMargin: 8
-                text: Strings.tr("player.title")
-                textStyle: Theme.typography.titleLarge
-                maximumLineCount: 1
-                elide: Text.ElideRight
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-
-            AppIconButton {
-                objectName: "playerChapters"
-                visible: Player.hasDocument
-                iconName: "format_list_bulleted"
-                iconColor: Theme.palette.text
-                tooltip: Strings.tr("player.chapters")
-            }
-
-            AppIconButton {
-                objectName: "playerSearch"
-                visible: Player.hasDocument
-                iconName: "search"
-                iconColor: Theme.palette.text
-                tooltip: Strings.tr("player.search")
-            }
-
-            AppIconButton {
-                objectName: "playerMore"
-                visible: Player.hasDocument
-                iconName: "more_vert"
-                iconColor: Theme.palette.text
-                tooltip: Strings.tr("player.more")
-                onClicked: screen.openMore()
-            }
+            actions: [
+                AppIconButton {
+                    objectName: "playerChapters"
+                    visible: Player.hasDocument
+                    iconName: "format_list_bulleted"
+                    iconColor: Theme.palette.text
+                    tooltip: Strings.tr("player.chapters")
+                },
+                AppIconButton {
+                    objectName: "playerSearch"
+                    visible: Player.hasDocument
+                    iconName: "search"
+                    iconColor: Theme.palette.text
+                    tooltip: Strings.tr("player.search")
+                },
+                AppIconButton {
+                    objectName: "playerMore"
+                    visible: Player.hasDocument
+                    iconName: "more_vert"
+                    iconColor: Theme.palette.text
+                    tooltip: Strings.tr("player.more")
+                    onClicked: screen.openMore()
+                }
+            ]
         }
 
         Loader {

@@ -93,34 +93,39 @@ void ReadingSurfaceModel::loadParagraphs()
     startIntent(this, [this, text](Intent intent) { return loadSteps(intent, text); }, {&m_loads});
 }
 
-QCoro::Task<> ReadingSurfaceModel::loadSteps(Intent intent, QString text)
+QList<ReadingSurfaceModel::Row> ReadingSurfaceModel::rowsOf(const QString& text)
 {
-    QFuture<QList<TextSegmenter::ParagraphSpan>> splitting = BackgroundWork::paragraphSpans(text);
-    const QList<TextSegmenter::ParagraphSpan> spans = co_await intent.wait(splitting);
-    install(text, spans);
+    const QList<TextSegmenter::ParagraphSpan> spans = TextSegmenter::paragraphSpans(text);
+    QList<Row> rows;
+    rows.reserve(spans.size());
+    for (const TextSegmenter::ParagraphSpan& span : spans)
+        rows.append({span, qHash(QStringView(text).sliced(span.offset, span.length)), ParagraphMarks::none()});
+    return rows;
 }
 
-void ReadingSurfaceModel::install(const QString& text, const QList<TextSegmenter::ParagraphSpan>& spans)
+QCoro::Task<> ReadingSurfaceModel::loadSteps(Intent intent, QString text)
 {
+    QFuture<QList<Row>> splitting = BackgroundWork::run("paragraphs-document", text.size(), text, &rowsOf);
+    QList<Row> rows = co_await intent.wait(splitting);
+    install(text, std::move(rows));
+}
+
+void ReadingSurfaceModel::install(const QString& text, QList<Row> rows)
+{
+    QList<TextSegmenter::ParagraphSpan> spans;
+    spans.reserve(rows.size());
+    for (const Row& row : std::as_const(rows))
+        spans.append(row.span);
     const QList<Annotation> annotations = m_reader ? m_reader->annotations() : QList<Annotation>();
     const QList<ParagraphMarks> marks = marksOfParagraphs(annotations, spans);
-    QList<Row> wanted;
-    wanted.reserve(spans.size());
-    for (qsizetype i = 0; i < spans.size(); ++i)
-        wanted.append({spans[i], marks[i]});
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rows[i].marks = marks[i];
 
     const int before = count();
     const int activeBefore = activeIndex();
-    const QString previousText = m_text;
     m_text = text;
-    m_spans = spans;
-    // A row of an edited text that kept its place is signalled when its words changed.
-    syncRows(
-        m_rows, wanted, [](const Row& row) { return row.span.offset; },
-        [&](const Row& kept, const Row& next) {
-            return kept == next && QStringView(previousText).sliced(kept.span.offset, kept.span.length) ==
-                                       QStringView(text).sliced(next.span.offset, next.span.length);
-        });
+    // A row of an edited text that kept its place but not its words is signalled changed.
+    syncRows(m_rows, rows, [](const Row& row) { return row.span.offset; });
     if (count() != before)
         emit countChanged();
 
@@ -138,10 +143,9 @@ void ReadingSurfaceModel::install(const QString& text, const QList<TextSegmenter
 
 int ReadingSurfaceModel::indexFor(qint64 offset) const
 {
-    const auto after =
-        std::upper_bound(m_spans.cbegin(), m_spans.cend(), offset,
-                         [](qint64 wanted, const TextSegmenter::ParagraphSpan& span) { return wanted < span.offset; });
-    return after == m_spans.cbegin() ? 0 : int(std::prev(after) - m_spans.cbegin());
+    const auto after = std::upper_bound(m_rows.cbegin(), m_rows.cend(), offset,
+                                        [](qint64 wanted, const Row& row) { return wanted < row.span.offset; });
+    return after == m_rows.cbegin() ? 0 : int(std::prev(after) - m_rows.cbegin());
 }
 
 void ReadingSurfaceModel::followPosition()
@@ -184,7 +188,7 @@ void ReadingSurfaceModel::followSearch()
 void ReadingSurfaceModel::refreshMarks()
 {
     const QList<Annotation> annotations = m_reader ? m_reader->annotations() : QList<Annotation>();
-    const QList<ParagraphMarks> marks = marksOfParagraphs(annotations, m_spans);
+    const QList<ParagraphMarks> marks = marksOfParagraphs(annotations, spans());
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         if (m_rows[i].marks == marks[i])
             continue;
@@ -251,6 +255,15 @@ TextRangeOf ReadingSurfaceModel::searchRange() const
 bool ReadingSurfaceModel::followsSpeech() const
 {
     return !m_reader || m_reader->settings().followSpeech;
+}
+
+QList<TextSegmenter::ParagraphSpan> ReadingSurfaceModel::spans() const
+{
+    QList<TextSegmenter::ParagraphSpan> result;
+    result.reserve(m_rows.size());
+    for (const Row& row : m_rows)
+        result.append(row.span);
+    return result;
 }
 
 ParagraphMarks ReadingSurfaceModel::marksAt(int row) const

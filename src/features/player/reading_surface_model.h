@@ -62,7 +62,6 @@ public:
     int count() const { return int(m_rows.size()); }
     int activeIndex() const { return m_rows.isEmpty() ? -1 : m_activeIndex; }
     bool following() const { return m_following; }
-    const QList<TextSegmenter::ParagraphSpan>& spans() const { return m_spans; }
     ParagraphMarks marksAt(int row) const;
 
     // The index of the last paragraph starting at or before the offset; 0 when none does.
@@ -90,15 +89,21 @@ private:
     struct Row
     {
         TextSegmenter::ParagraphSpan span;
+        // Tells a row of an edited text that kept its place but not its words.
+        size_t textHash = 0;
         ParagraphMarks marks;
         friend bool operator==(const Row&, const Row&) = default;
     };
+    // The paragraphs of a text as rows without marks; run on a worker for long texts.
+    static QList<Row> rowsOf(const QString& text);
+    // The places of the rows, for the marks.
+    QList<TextSegmenter::ParagraphSpan> spans() const;
 
     void connectPlayer();
     void connectReader();
     void loadParagraphs();
     QCoro::Task<> loadSteps(Intent intent, QString text);
-    void install(const QString& text, const QList<TextSegmenter::ParagraphSpan>& spans);
+    void install(const QString& text, QList<Row> rows);
     void followPosition();
     void followSpokenWord();
     void followSearch();
@@ -117,7 +122,6 @@ private:
     // The player's text, shared with it, and the paragraphs as places in it.
     QString m_text;
     QList<Row> m_rows;
-    QList<TextSegmenter::ParagraphSpan> m_spans;
     IntentGeneration m_loads;
     int m_activeIndex = 0;
     bool m_following = true;

@@ -93,10 +93,10 @@ TEST_F(ReadingSurfaceModelTest, RowsArePlacesInThePlayersTextAndFollowItsContent
 
     // The same document reopened after an edit: the row whose words changed is signalled.
     const std::set<int> edited =
-        rowsChangedBy([&] { open(document(u"Un deux.\n\nTrois quatre six.\n\n  Six.\n"_qs)); });
+        rowsChangedBy([&] { open(document(u"Un deux.\n\nTrois quatre onze.\n\n  Six.\n"_qs)); });
     EXPECT_TRUE(edited.count(1));
     EXPECT_FALSE(edited.count(2));
-    EXPECT_EQ(at(1, ReadingSurfaceModel::TextRole).toString(), u"Trois quatre six."_qs);
+    EXPECT_EQ(at(1, ReadingSurfaceModel::TextRole).toString(), u"Trois quatre onze."_qs);
 
     runTask(player->unload());
     settle();
