@@ -12,6 +12,7 @@
 #include "data/repositories/storage_repository.h"
 #include "data/services/audio_focus_service.h"
 #include "data/services/file_picker_service.h"
+#include "data/services/keep_awake_service.h"
 #include "data/services/ocr_service.h"
 #include "data/services/preferences_service.h"
 #include "data/services/storage_access_service.h"
@@ -25,6 +26,7 @@
 #include "features/library/paste_text_state.h"
 #include "features/library/text_clipboard.h"
 #include "features/onboarding/onboarding_actions.h"
+#include "features/player/keep_awake_switch.h"
 #include "features/player/lirafon_audio_handler.h"
 #include "features/player/player_controller.h"
 #include "features/reader/reader_controller.h"
@@ -100,6 +102,11 @@ LirafonApp::~LirafonApp()
         if (m_reader)
             m_reader->dispose();
         m_reader.reset();
+    });
+    // A held inhibition is given back.
+    callGuarded([&] {
+        m_keepAwake.reset();
+        m_keepAwakeService.reset();
     });
     // The speaking controller disposes the speaking repository, and so the recorder.
     callGuarded([&] { m_speak.reset(); });
@@ -240,6 +247,15 @@ ReaderController& LirafonApp::readerController()
     if (!m_reader)
         m_reader = std::make_unique<ReaderController>(annotationRepository(), *m_preferences, m_clock);
     return *m_reader;
+}
+
+KeepAwakeSwitch& LirafonApp::keepAwake()
+{
+    if (!m_keepAwake) {
+        m_keepAwakeService = std::make_unique<KeepAwakeService>();
+        m_keepAwake = std::make_unique<KeepAwakeSwitch>(*m_keepAwakeService);
+    }
+    return *m_keepAwake;
 }
 
 void LirafonApp::followPlayer(PlayerController& player)
