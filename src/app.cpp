@@ -17,6 +17,7 @@
 #include "data/services/preferences_service.h"
 #include "data/services/storage_access_service.h"
 #include "data/services/tts_service.h"
+#include "features/files/file_list_state.h"
 #include "features/files/files_actions.h"
 #include "features/files/files_controller.h"
 #include "features/learn/learn_controller.h"
@@ -326,6 +327,11 @@ DocumentSheetState::DocumentSheetState(QObject* parent)
 
 PasteTextState::PasteTextState(QObject* parent)
     : PasteTextState(LirafonApp::current().libraryActions(), LirafonApp::current().router(), systemClipboard(), parent)
+{}
+
+// The file list's state belongs to its screen, over the application's device shelf.
+FileListState::FileListState(QObject* parent)
+    : FileListState(LirafonApp::current().filesController(), LirafonApp::current().filesActions(), parent)
 {}
 
 } // namespace lirafon
