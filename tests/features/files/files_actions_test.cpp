@@ -1,30 +1,13 @@
-#include "data/services/audio_focus_service.h"
-#include "data/services/preferences_service.h"
-#include "features/files/files_actions.h"
-#include "features/library/library_actions.h"
-#include "features/library/library_controller.h"
-#include "features/player/player_controller.h"
-#include "files_fixture.h"
-#include "router/app_router.h"
-#include "support/fake_audio_session.h"
-#include "support/fake_speech_engine.h"
-#include "support/run_task.h"
-#include "support/screen_window.h"
+#include "files_actions_fixture.h"
 
 using namespace lirafon;
 using namespace lirafon::test;
 
 namespace {
 
-class FilesActionsTest : public FilesFixture
+class FilesActionsTest : public FilesActionsFixture
 {
 protected:
-    void SetUp() override
-    {
-        m_focus.configure();
-        m_router.go(u"/library"_qs);
-    }
-
     // The snack that the action started now ends with ("" for none).
     QString snackAfter(const std::function<QCoro::Task<>(ScreenContext)>& action)
     {
@@ -33,29 +16,6 @@ protected:
         runTask(action(context));
         return m_screen.snackText();
     }
-
-    // Adds a real folder through the chooser.
-    void add(const QString& path)
-    {
-        m_dialogs.folderAnswer = path;
-        runTask(m_actions.addStorageFolder(m_screen.context()));
-    }
-
-    LibraryController m_libraryState{m_library};
-    FakeSpeechEngine m_speech{m_clock};
-    PreferencesService m_preferences = PreferencesService::create();
-    AudioFocusService m_focus{[] { return std::make_unique<FakeAudioSession>(); }};
-    PlayerController m_player{m_speech,
-                              m_preferences,
-                              m_focus,
-                              [] { return QStringList{u"fr-FR"_qs}; },
-                              [](const QString&, const ReadingPosition&) {},
-                              [](const SessionRecord&) {},
-                              m_clock};
-    AppRouter m_router{[] { return true; }};
-    LibraryActions m_libraryActions{m_libraryState, m_player, {}, m_router};
-    FilesActions m_actions{m_files, m_libraryActions};
-    ScreenWindow m_screen;
 };
 
 } // namespace
