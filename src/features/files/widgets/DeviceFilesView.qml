@@ -206,7 +206,8 @@ Item {
                     Layout.fillWidth: true
                     Layout.bottomMargin: 8
                     folder: model
-                    onClicked: view.openFileList(FileLists.ofFolder(model.treeUri, model.name))
+                    // A card that is not interactive still reports clicks: an unavailable folder opens nothing.
+                    onClicked: if (model.isAvailable) view.openFileList(FileLists.ofFolder(model.treeUri, model.name))
                     onOptionsRequested: view.showFolderSheet(model)
                 }
             }
