@@ -71,6 +71,8 @@ Rectangle {
                     text: folderRow.folder.name
                     textStyle: Theme.typography.titleSmall
                     maximumLineCount: 1
+                    // At the start of the line in either direction, whatever the text's own.
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                 }
 
@@ -80,6 +82,7 @@ Rectangle {
                     textStyle: Theme.typography.bodySmall
                     color: Theme.palette.textSecondary
                     maximumLineCount: 1
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                 }
             }
@@ -159,6 +162,7 @@ Rectangle {
                 textStyle: Theme.typography.bodySmall
                 color: Theme.palette.textMuted
                 maximumLineCount: 1
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideLeft
             }
         }

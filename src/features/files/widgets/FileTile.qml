@@ -58,6 +58,8 @@ AppCard {
                     text: tile.name
                     textStyle: Theme.typography.titleSmall
                     maximumLineCount: 1
+                    // At the start of the line in either direction, whatever the text's own.
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                 }
 
@@ -85,6 +87,7 @@ AppCard {
                 textStyle: Theme.typography.bodySmall
                 color: tile.readable ? Theme.palette.textSecondary : Theme.palette.textMuted
                 maximumLineCount: 1
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
             }
         }

@@ -46,6 +46,8 @@ AppCard {
                 text: tile.name
                 textStyle: Theme.typography.titleSmall
                 maximumLineCount: 1
+                // At the start of the line in either direction, whatever the text's own.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
             }
 
@@ -56,6 +58,7 @@ AppCard {
                 textStyle: Theme.typography.bodySmall
                 color: Theme.palette.textSecondary
                 maximumLineCount: 1
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
             }
         }

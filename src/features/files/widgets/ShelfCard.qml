@@ -36,6 +36,8 @@ AppCard {
             text: card.label
             textStyle: Theme.typography.titleSmall
             maximumLineCount: 1
+            // At the start of the line in either direction, whatever the text's own.
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
         }
 
@@ -46,6 +48,7 @@ AppCard {
             textStyle: Theme.typography.bodySmall
             color: Theme.palette.textMuted
             maximumLineCount: 1
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
         }
     }
