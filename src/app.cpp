@@ -16,6 +16,8 @@
 #include "data/services/preferences_service.h"
 #include "data/services/storage_access_service.h"
 #include "data/services/tts_service.h"
+#include "features/editor/chapter_editor_controller.h"
+#include "features/editor/text_editor_controller.h"
 #include "features/learn/learn_controller.h"
 #include "features/onboarding/onboarding_actions.h"
 #include "features/player/lirafon_audio_handler.h"
@@ -240,5 +242,15 @@ void LirafonApp::followPlayer(PlayerController& player)
             m_reader->clearSearch();
     });
 }
+
+// The editors' controllers belong to their screens, which make them; they work on the
+// application's library and player.
+ChapterEditorController::ChapterEditorController(QObject* parent)
+    : ChapterEditorController(LirafonApp::current().libraryRepository(), LirafonApp::current().player(), parent)
+{}
+
+TextEditorController::TextEditorController(QObject* parent)
+    : TextEditorController(LirafonApp::current().libraryRepository(), LirafonApp::current().player(), parent)
+{}
 
 } // namespace lirafon
