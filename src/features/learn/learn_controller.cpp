@@ -6,6 +6,7 @@
 #include "features/learn/quiz_builder.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace lirafon {
 
@@ -34,11 +35,11 @@ LearnController::LearnController(LearningRepository& repository, PreferencesServ
     refresh();
 }
 
-qint64 LearnController::dueCount()
+int LearnController::dueCount()
 {
     // Views read it as a property, where no error may pass.
     try {
-        return m_repository.countDue();
+        return int(std::min<qint64>(m_repository.countDue(), std::numeric_limits<int>::max()));
     } catch (...) {
         return 0;
     }
@@ -52,9 +53,9 @@ QList<VocabularyEntry> LearnController::weakestWords() const
     return words.mid(0, weakestCount);
 }
 
-qint64 LearnController::dailyGoalMs() const
+double LearnController::dailyGoalMs() const
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(m_dailyGoal).count();
+    return double(std::chrono::duration_cast<std::chrono::milliseconds>(m_dailyGoal).count());
 }
 
 void LearnController::refresh()
@@ -158,9 +159,9 @@ std::optional<VocabularyEntry> LearnController::addWord(const QString& word, con
     return stored;
 }
 
-void LearnController::addNewWord(const QString& word, const QString& context, const QString& meaning)
+bool LearnController::addNewWord(const QString& word, const QString& context, const QString& meaning)
 {
-    addWord(word, context, meaning.isEmpty() ? std::nullopt : std::optional<QString>(meaning));
+    return addWord(word, context, meaning.isEmpty() ? std::nullopt : std::optional<QString>(meaning)).has_value();
 }
 
 void LearnController::deleteWord(const QString& id)

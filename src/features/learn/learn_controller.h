@@ -32,13 +32,13 @@ class LearnController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(lirafon::ReadingStatsValue stats READ statsValue NOTIFY changed)
-    Q_PROPERTY(qint64 dailyGoalMs READ dailyGoalMs NOTIFY changed)
+    Q_PROPERTY(double dailyGoalMs READ dailyGoalMs NOTIFY changed)
     // Today's whole seconds over the goal's, 0 to 1.
     Q_PROPERTY(double goalProgress READ goalProgress NOTIFY changed)
     Q_PROPERTY(bool hasMetGoalToday READ hasMetGoalToday NOTIFY changed)
     Q_PROPERTY(bool hasWords READ hasWords NOTIFY changed)
     // Counted again at each read.
-    Q_PROPERTY(qint64 dueCount READ dueCount NOTIFY dueCountChanged)
+    Q_PROPERTY(int dueCount READ dueCount NOTIFY dueCountChanged)
     // The saved words, newest first.
     Q_PROPERTY(lirafon::VocabularyListModel* words READ wordModel CONSTANT)
     Q_PROPERTY(lirafon::QuizState quiz READ quizState NOTIFY changed)
@@ -47,6 +47,9 @@ class LearnController : public QObject
     Q_PROPERTY(bool lastAnswerCorrect READ lastAnswerCorrect NOTIFY changed)
     Q_PROPERTY(bool analysing READ analysing NOTIFY changed)
     Q_PROPERTY(bool hasAnalysis READ hasAnalysis NOTIFY changed)
+    // The text the held analysis was made of; empty without one. A view compares it with the
+    // text it shows, so that it never offers another text's offsets.
+    Q_PROPERTY(QString analysedText READ analysedTextValue NOTIFY changed)
     // The last analysis failed; the next one clears it.
     Q_PROPERTY(bool analysisFailed READ analysisFailed NOTIFY changed)
     Q_PROPERTY(lirafon::KeySentenceListModel* keySentences READ keySentenceModel CONSTANT)
@@ -71,18 +74,20 @@ public:
     const std::optional<QString>& analysedText() const { return m_analysedText; }
     bool analysing() const { return m_analysing; }
     bool hasAnalysis() const { return m_analysis.has_value(); }
+    QString analysedTextValue() const { return m_analysedText.value_or(QString()); }
     bool analysisFailed() const { return m_analysisFailed; }
 
     bool hasWords() const { return !m_words.isEmpty(); }
     // The words due now, counted by the store at each call; 0 when it cannot count.
-    qint64 dueCount();
+    int dueCount();
     // The five words of the lowest boxes.
     QList<VocabularyEntry> weakestWords() const;
     bool hasMetGoalToday() const { return m_stats.hasMetGoal(m_dailyGoal); }
     double goalProgress() const { return m_stats.progressToward(m_dailyGoal); }
 
     ReadingStatsValue statsValue() const { return ReadingStatsValue::of(m_stats); }
-    qint64 dailyGoalMs() const;
+    // Milliseconds as a QML number.
+    double dailyGoalMs() const;
     QuizState quizState() const { return QuizState::of(m_quiz); }
     VocabularyListModel* wordModel() { return &m_wordModel; }
     KeySentenceListModel* keySentenceModel() { return &m_keySentenceModel; }
@@ -111,8 +116,9 @@ public:
     // The word stored, or its saved twin (same folded form) as it is kept; none when the store failed.
     std::optional<VocabularyEntry> addWord(const QString& word, const std::optional<QString>& context,
                                            const std::optional<QString>& note);
-    // The add-word dialog's result: the paragraph as context; an empty meaning is none.
-    Q_INVOKABLE void addNewWord(const QString& word, const QString& context, const QString& meaning);
+    // The add-word dialog's result: the paragraph as context; an empty meaning is none. False when
+    // the store failed.
+    Q_INVOKABLE bool addNewWord(const QString& word, const QString& context, const QString& meaning);
     Q_INVOKABLE void deleteWord(const QString& id);
     // Stores the note given, an empty one included.
     Q_INVOKABLE void editNote(const QString& id, const QString& note);
