@@ -35,7 +35,9 @@ ApplicationWindow {
         onActivated: window.back()
     }
     Shortcut {
-        sequences: [StandardKey.Back, "Alt+Left"]
+        // Not StandardKey.Back as well: it holds Alt+Left too, and a key bound twice only ever
+        // reports an ambiguity.
+        sequences: ["Alt+Left", "Back"]
         onActivated: window.back()
     }
     TapHandler {

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QThreadPool>
 
 namespace lirafon::test {
 
@@ -26,6 +27,16 @@ public:
         document.charCount = text.size();
         dao.insertDocument(document, chapters);
         files.writeText(id, text);
+    }
+
+    // Lets the steps run to their end, also those waiting on a worker (the library reads texts
+    // on one).
+    void settle()
+    {
+        for (int round = 0; round < 4; ++round) {
+            QThreadPool::globalInstance()->waitForDone();
+            clock.advance(0);
+        }
     }
 
     // Every notice of a controller, as "tone: message".
