@@ -18,6 +18,7 @@ Flickable {
     function show(text) {
         replacing = true
         area.text = text
+        lines.apply()
         area.cursorPosition = 0
         contentY = 0
         replacing = false
@@ -28,6 +29,12 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
 
     ScrollBar.vertical: ScrollBar {}
+
+    FieldLineHeight {
+        id: lines
+        document: area.textDocument
+        factor: 1.55
+    }
 
     T.TextArea.flickable: T.TextArea {
         id: area
