@@ -42,6 +42,11 @@ ListView {
         }
     }
 
-    // The row starts at the selected chip.
-    onSelectedIndexChanged: positionViewAtIndex(selectedIndex, ListView.Contain)
+    // The selected chip stays in view.
+    function reveal() {
+        positionViewAtIndex(selectedIndex, ListView.Contain)
+    }
+    onSelectedIndexChanged: reveal()
+    onCountChanged: reveal()
+    onWidthChanged: reveal()
 }
