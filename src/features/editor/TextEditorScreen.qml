@@ -146,6 +146,7 @@ Rectangle {
                 AppText {
                     objectName: "editorFoot"
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: "Corriger le texte peut décaler vos notes et marque-pages de ce document."
                     textStyle: Theme.typography.bodySmall
                     color: Theme.palette.textSecondary

@@ -4,6 +4,8 @@ import Lirafon
 
 // One chapter of the working list: its number in a disc, its title, its length (and whether it
 // was defined by hand), a rename button, its opening words, and the split and merge buttons.
+// Its texts keep to the start of the card, also in a right-to-left layout (where Text.AlignLeft
+// is mirrored).
 FocusScope {
     id: root
 
@@ -55,6 +57,7 @@ FocusScope {
                     AppText {
                         objectName: "chapterTitle"
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: root.chapterTitle
                         textStyle: Theme.typography.titleMedium
                         wrapMode: Text.Wrap
@@ -65,6 +68,7 @@ FocusScope {
                     AppText {
                         objectName: "chapterLength"
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: Format.count(root.characters) + " caractères" + (root.definedByHand ? " · défini par vous" : "")
                         textStyle: Theme.typography.bodySmall
                         color: Theme.palette.textSecondary
@@ -84,6 +88,7 @@ FocusScope {
             AppText {
                 objectName: "chapterExcerpt"
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 visible: text !== ""
                 text: root.opening
                 textStyle: Theme.typography.bodySmall

@@ -30,7 +30,7 @@ Flickable {
 
     ScrollBar.vertical: ScrollBar {}
 
-    FieldLineHeight {
+    LineSpacing {
         id: lines
         document: area.textDocument
         factor: 1.55
