@@ -17,12 +17,18 @@ ListView {
     spacing: 8
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    leftMargin: Theme.pageHorizontal(width)
-    rightMargin: Theme.pageHorizontal(width)
     topMargin: 8
     bottomMargin: 8
 
     ScrollBar.horizontal: ScrollBar {}
+
+    // The page's side margins at both ends of the row (list margins are lost in a mirrored row).
+    header: Item {
+        width: Theme.pageHorizontal(root.width) - root.spacing
+    }
+    footer: Item {
+        width: Theme.pageHorizontal(root.width) - root.spacing
+    }
 
     delegate: ChoiceChip {
         required property int index
@@ -44,7 +50,13 @@ ListView {
 
     // The selected chip stays in view.
     function reveal() {
-        positionViewAtIndex(selectedIndex, ListView.Contain)
+        // The ends show the row's margins too.
+        if (selectedIndex <= 0)
+            positionViewAtBeginning()
+        else if (selectedIndex >= count - 1)
+            positionViewAtEnd()
+        else
+            positionViewAtIndex(selectedIndex, ListView.Contain)
     }
     onSelectedIndexChanged: reveal()
     onCountChanged: reveal()
