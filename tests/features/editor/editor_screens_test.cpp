@@ -194,6 +194,34 @@ TEST_F(EditorScreensTest, TheTextEditorAsksBeforeDroppingEditsAndItsSaveReloadsT
     EXPECT_EQ(app().player().content()->document.id, other);
 }
 
+TEST_F(EditorScreensTest, ThePlayersMenuOpensBothEditorsOnItsDocument)
+{
+    const QString id = import(book(), u"Livre"_qs);
+    openInPlayer(id);
+    push(u"/player"_qs);
+
+    struct Entry
+    {
+        QString label;
+        QString path;
+        const char* shown; // an item of the loaded editor
+    };
+    for (const Entry& entry : {Entry{u"Corriger le texte"_qs, AppRoutes::textEditor(id), "sectionPicker"},
+                               Entry{u"Attribuer les chapitres"_qs, AppRoutes::chapterEditor(id), "chapterCard"}}) {
+        SCOPED_TRACE(entry.label.toStdString());
+        click("playerMore");
+        QQuickItem* row = ui().findByText(entry.label);
+        ASSERT_TRUE(row);
+        ui().click(row);
+        QuickDriver::settle(500);
+        EXPECT_EQ(location(), entry.path);
+        EXPECT_TRUE(ui().find(QString::fromLatin1(entry.shown)));
+
+        click("backButton");
+        EXPECT_EQ(location(), u"/player"_qs);
+    }
+}
+
 TEST_F(EditorScreensTest, AnIdThatIsNoStoredDocumentShowsTheErrorView)
 {
     for (const QString& path : {AppRoutes::chapterEditor(u"abc"_qs), AppRoutes::textEditor(u"zz-404"_qs)}) {
