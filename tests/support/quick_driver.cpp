@@ -118,7 +118,14 @@ void QuickDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const
 
 void QuickDriver::settle(int ms)
 {
-    QTest::qWait(ms);
+    // A sanitized build runs a few times slower: its animations and queued work need as much
+    // more time to end.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int slowdown = 3;
+#else
+    constexpr int slowdown = 1;
+#endif
+    QTest::qWait(ms * slowdown);
 }
 
 } // namespace lirafon::test
