@@ -143,6 +143,17 @@ QString volumeLabel(double volume)
     return QString::number(qint64(std::round(volume * 100))) + u" %"_qs;
 }
 
+QString languageButton(const AppStrings& strings, const QList<LanguageOption>& languages, const QString& code)
+{
+    for (const LanguageOption& language : languages) {
+        if (!code.isEmpty() && language.code == code) {
+            const QString flag = language.flag();
+            return flag.isEmpty() ? language.label() : flag + u' ' + language.label();
+        }
+    }
+    return strings.call(u"player.voice"_qs);
+}
+
 QString breathLabel(const AppStrings& strings, qint64 pauseMs)
 {
     if (pauseMs <= 0)

@@ -3,6 +3,7 @@
 #include "core/widgets/strings_bridge.h"
 #include "features/player/paragraph_emphasis.h"
 #include "features/player/paragraph_marks.h"
+#include "features/player/player_controller.h"
 #include "features/player/player_labels.h"
 
 #include <QQmlEngine>
@@ -118,6 +119,13 @@ QString PlayerLabelsBridge::remainingLabel(qint64 remainingMs) const
     return PlayerLabels::remainingLabel(stringsOf(m_strings), std::chrono::milliseconds(remainingMs));
 }
 
+QString PlayerLabelsBridge::rateLabel(double rate) const
+{
+    SpeechSettings settings;
+    settings.rate = rate;
+    return settings.rateLabel();
+}
+
 QString PlayerLabelsBridge::pitchLabel(double pitch) const
 {
     return PlayerLabels::pitchLabel(pitch);
@@ -131,6 +139,12 @@ QString PlayerLabelsBridge::volumeLabel(double volume) const
 QString PlayerLabelsBridge::breathLabel(qint64 pauseMs) const
 {
     return PlayerLabels::breathLabel(stringsOf(m_strings), pauseMs);
+}
+
+QString PlayerLabelsBridge::languageButton(PlayerController* player, const QString& code) const
+{
+    return PlayerLabels::languageButton(stringsOf(m_strings), player ? player->languages() : QList<LanguageOption>(),
+                                        code);
 }
 
 QString PlayerLabelsBridge::emphasised(const QString& text, int start, int end, const QColor& color,

@@ -90,6 +90,13 @@ TEST(PlayerLabelsTest, TransportAndVoiceSheetValues)
     EXPECT_TRUE(PlayerLabels::percentLabel(frenchStrings(), 0.005).startsWith(u"1"_qs));
     EXPECT_TRUE(PlayerLabels::percentLabel(frenchStrings(), 0.0).startsWith(u"0"_qs));
     EXPECT_EQ(PlayerLabels::remainingLabel(frenchStrings(), 190s), u"reste ~ 3 min 10 s"_qs);
+
+    const QList<LanguageOption> languages = {
+        {u"en-GB"_qs, u"en"_qs, u"GB"_qs}, {u"fr-FR"_qs, u"fr"_qs, u"FR"_qs}, {u"fr"_qs, u"fr"_qs, std::nullopt}};
+    EXPECT_EQ(PlayerLabels::languageButton(frenchStrings(), languages, u"fr-FR"_qs), u"🇫🇷 Français"_qs);
+    EXPECT_EQ(PlayerLabels::languageButton(frenchStrings(), languages, u"fr"_qs), u"Français"_qs);
+    EXPECT_EQ(PlayerLabels::languageButton(frenchStrings(), languages, u"de-DE"_qs), u"Voix"_qs);
+    EXPECT_EQ(PlayerLabels::languageButton(frenchStrings(), languages, QString()), u"Voix"_qs);
 }
 
 TEST(PlayerLabelsTest, TheMiniPlayersStatusLine)

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import Lirafon
+
+// The foot of the player screen: the progress, the transport controls around the play button,
+// then speed, language and sleep timer.
+Item {
+    id: bar
+
+    // Opens the voice sheet.
+    signal voiceRequested()
+    signal sleepRequested()
+
+    implicitHeight: column.implicitHeight + 24
+
+    AppShadow {
+        anchors.fill: panel
+        shadows: Theme.raised(Theme.palette.shadow, Theme.dark)
+    }
+
+    Rectangle {
+        id: panel
+        anchors.fill: parent
+        color: Theme.palette.surface
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.palette.border
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.topMargin: 12
+        spacing: 10
+
+        TransportProgress {
+            Layout.fillWidth: true
+        }
+
+        TransportControls {
+            Layout.alignment: Qt.AlignHCenter
+        }
+
+        TransportSecondaryRow {
+            Layout.fillWidth: true
+            onVoiceRequested: bar.voiceRequested()
+            onSleepRequested: bar.sleepRequested()
+        }
+    }
+}
