@@ -49,8 +49,10 @@ T.Slider {
             color: Theme.palette.sunken
         }
 
+        // From the start, which is the right end when mirrored.
         Rectangle {
-            width: root.visualPosition * parent.width
+            x: root.mirrored ? parent.width - width : 0
+            width: root.position * parent.width
             height: parent.height
             radius: 2
             color: root.enabled ? Theme.palette.brand : Theme.palette.textMuted

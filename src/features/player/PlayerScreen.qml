@@ -129,7 +129,8 @@ Rectangle {
         if (!body || !Player.hasDocument)
             return
         const control = (event.modifiers & Qt.ControlModifier) !== 0
-        const forward = event.key === Qt.Key_Right ? !Strings.isRightToLeft : Strings.isRightToLeft
+        // The transport runs left to right in every language, and so do the arrows.
+        const forward = event.key === Qt.Key_Right
         const scrolls = { [Qt.Key_Up]: [-1, false], [Qt.Key_Down]: [1, false],
                           [Qt.Key_PageUp]: [-1, true], [Qt.Key_PageDown]: [1, true] }
         if (scrolls[event.key]) {

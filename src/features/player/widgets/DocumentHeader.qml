@@ -47,6 +47,8 @@ Item {
                     Layout.fillWidth: true
                     text: Player.title
                     textStyle: Theme.typography.titleLarge
+                    // At the start in every language, whatever the title's own direction.
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight

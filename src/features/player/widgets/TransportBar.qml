@@ -40,12 +40,19 @@ Item {
         anchors.topMargin: 12
         spacing: 10
 
+        // Playback runs left to right in every language, as media controls do.
         TransportProgress {
             Layout.fillWidth: true
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
         }
 
         TransportControls {
             Layout.alignment: Qt.AlignHCenter
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+            // Room for the five controls on a narrow window.
+            spacing: column.width < 360 ? 4 : 14
         }
 
         TransportSecondaryRow {
