@@ -20,8 +20,11 @@
 #include "features/files/files_actions.h"
 #include "features/files/files_controller.h"
 #include "features/learn/learn_controller.h"
+#include "features/library/document_sheet_state.h"
 #include "features/library/library_actions.h"
 #include "features/library/library_controller.h"
+#include "features/library/paste_text_state.h"
+#include "features/library/text_clipboard.h"
 #include "features/onboarding/onboarding_actions.h"
 #include "features/player/keep_awake_switch.h"
 #include "features/player/lirafon_audio_handler.h"
@@ -303,5 +306,26 @@ FilesActions& LirafonApp::filesActions()
         m_filesActions = std::make_unique<FilesActions>(filesController(), libraryActions());
     return *m_filesActions;
 }
+
+// The library's screen states belong to their sheet and screen, which make them; they work on the
+// application's library, actions, router and the system clipboard.
+namespace {
+
+// It reads the platform's clipboard at each use: nothing to own or release.
+TextClipboard& systemClipboard()
+{
+    static SystemClipboard clipboard;
+    return clipboard;
+}
+
+} // namespace
+
+DocumentSheetState::DocumentSheetState(QObject* parent)
+    : DocumentSheetState(LirafonApp::current().libraryController(), parent)
+{}
+
+PasteTextState::PasteTextState(QObject* parent)
+    : PasteTextState(LirafonApp::current().libraryActions(), LirafonApp::current().router(), systemClipboard(), parent)
+{}
 
 } // namespace lirafon
