@@ -47,6 +47,16 @@ public:
         wait(300);
     }
 
+    // A real mouse click in the middle of the item.
+    void tap(const char* objectName)
+    {
+        QQuickItem* found = item(objectName);
+        ASSERT_TRUE(found) << objectName;
+        const QPointF centre = found->mapToScene(QPointF(found->width() / 2, found->height() / 2));
+        QTest::mouseClick(view->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        wait(300);
+    }
+
     QList<QQuickItem*> items(const QString& objectName, QQuickItem* from = nullptr) const
     {
         QList<QQuickItem*> found;
@@ -341,11 +351,20 @@ TEST_F(PlayerTransportTest, KeysPlayStepAndEscapeClosesTheSheetFirst)
     press(Qt::Key_Left);
     EXPECT_EQ(app->player().position(), 10);
 
-    click("sleepButton");
+    // A click leaves the keys with the screen: Space goes on playing or pausing after one, and
+    // after the sheet it opened has closed.
+    tap("nextSentenceButton");
+    EXPECT_EQ(app->player().position(), 17);
+    press(Qt::Key_Space);
+    EXPECT_EQ(app->player().statusName(), u"playing"_qs);
+    tap("sleepButton");
     ASSERT_EQ(textOf("sheetTitle"), u"Minuterie"_qs);
     press(Qt::Key_Escape);
     EXPECT_FALSE(item("sheetTitle"));
     EXPECT_EQ(app->router().location(), u"/player"_qs);
+    press(Qt::Key_Space);
+    EXPECT_EQ(app->player().statusName(), u"paused"_qs);
+    EXPECT_FALSE(item("sheetTitle"));
     press(Qt::Key_Escape);
     EXPECT_EQ(app->router().location(), u"/home"_qs);
 }

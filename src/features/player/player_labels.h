@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/i18n/app_strings.h"
-#include "data/models/document_format.h"
 #include "data/models/voice_option.h"
 #include "domain/entities/duration.h"
 #include "features/player/playback_status.h"
@@ -24,8 +23,6 @@ struct StatusPill
 };
 StatusPill statusPill(const AppStrings& strings, PlaybackStatus status);
 
-// The icon of a format, by icon name; shared by the header and the mini player.
-QString formatIcon(DocumentFormat format);
 // "1 234 mots".
 QString wordsLabel(const AppStrings& strings, qint64 words);
 // "~ 8 min 14 s".

@@ -62,16 +62,6 @@ QVariantMap PlayerLabelsBridge::statusPill(const QString& status) const
             {u"pulsing"_qs, pill.pulsing}};
 }
 
-QString PlayerLabelsBridge::formatIcon(const QString& format) const
-{
-    return PlayerLabels::formatIcon(fromStorage<DocumentFormat>(QStringView(format)));
-}
-
-QString PlayerLabelsBridge::formatCode(const QString& format) const
-{
-    return DocumentFormats::code(fromStorage<DocumentFormat>(QStringView(format)));
-}
-
 QString PlayerLabelsBridge::wordsLabel(qint64 words) const
 {
     return PlayerLabels::wordsLabel(stringsOf(m_strings), words);

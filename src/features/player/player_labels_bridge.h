@@ -33,9 +33,6 @@ public:
 
     // { label, color, background, pulsing }: the colours by palette name.
     Q_INVOKABLE QVariantMap statusPill(const QString& status) const;
-    Q_INVOKABLE QString formatIcon(const QString& format) const;
-    // The format's short code: "TXT", "PDF", …
-    Q_INVOKABLE QString formatCode(const QString& format) const;
     Q_INVOKABLE QString wordsLabel(qint64 words) const;
     Q_INVOKABLE QString estimateLabel(qint64 totalMs) const;
     Q_INVOKABLE QString marksLabel(bool bookmarked, const QString& highlight, int noteCount) const;

@@ -47,8 +47,6 @@ TEST(PlayerLabelsTest, TheHeaderTellsStateAndFacts)
     EXPECT_EQ(PlayerLabels::wordsLabel(frenchStrings(), 1234), u"1"_qs + nnbsp + u"234 mots"_qs);
     EXPECT_EQ(PlayerLabels::wordsLabel(frenchStrings(), 1), u"1 mot"_qs);
     EXPECT_EQ(PlayerLabels::estimateLabel(494s), u"~ 8 min 14 s"_qs);
-    EXPECT_EQ(PlayerLabels::formatIcon(DocumentFormat::pdf), u"picture_as_pdf"_qs);
-    EXPECT_EQ(PlayerLabels::formatIcon(DocumentFormat::plainText), u"subject"_qs);
 }
 
 TEST(PlayerLabelsTest, SleepTimerTexts)

@@ -32,7 +32,7 @@ Item {
 
                 AppIcon {
                     anchors.centerIn: parent
-                    name: PlayerLabels.current.formatIcon(Player.documentFormat)
+                    name: LibraryLabels.formatIcon(Player.documentFormat)
                     size: 28
                     color: Theme.palette.brand
                 }
@@ -71,7 +71,7 @@ Item {
 
             AppBadge {
                 objectName: "formatBadge"
-                label: PlayerLabels.current.formatCode(Player.documentFormat)
+                label: LibraryLabels.formatCode(Player.documentFormat)
             }
             AppBadge {
                 objectName: "sizeBadge"

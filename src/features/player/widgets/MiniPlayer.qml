@@ -60,7 +60,7 @@ Item {
 
                 AppIcon {
                     anchors.centerIn: parent
-                    name: PlayerLabels.current.formatIcon(Player.documentFormat)
+                    name: LibraryLabels.formatIcon(Player.documentFormat)
                     size: 22
                     color: Theme.palette.brand
                 }

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Lirafon
 
-// One part of the transport's second row: an icon and a one-line label.
+// One part of the transport's second row: an icon and a one-line label. Like the transport
+// buttons it takes the focus from Tab only, so Space goes on playing or pausing after a click.
 T.AbstractButton {
     id: root
 
@@ -12,7 +13,7 @@ T.AbstractButton {
     property color color: Theme.palette.text
 
     hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Qt.TabFocus
     implicitHeight: 44
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     leftPadding: 8

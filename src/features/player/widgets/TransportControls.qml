@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Lirafon
 
 // The transport row: restart or previous chapter, previous sentence, play, next sentence, next
-// chapter or stop.
+// chapter or stop. A click leaves the focus where it was (Space goes on playing or pausing after
+// one); Tab still reaches each button.
 RowLayout {
     id: controls
 
@@ -14,6 +15,7 @@ RowLayout {
     spacing: 14
 
     CircleIconButton {
+        focusPolicy: Qt.TabFocus
         objectName: "restartButton"
         visible: !Player.hasChapters
         iconName: "replay"
@@ -24,6 +26,7 @@ RowLayout {
     }
 
     CircleIconButton {
+        focusPolicy: Qt.TabFocus
         objectName: "previousChapterButton"
         visible: Player.hasChapters
         iconName: "fast_rewind"
@@ -34,6 +37,7 @@ RowLayout {
     }
 
     CircleIconButton {
+        focusPolicy: Qt.TabFocus
         objectName: "previousSentenceButton"
         iconName: "skip_previous"
         iconSize: 26
@@ -43,11 +47,13 @@ RowLayout {
     }
 
     PlayButton {
+        focusPolicy: Qt.TabFocus
         Layout.leftMargin: 6
         Layout.rightMargin: 6
     }
 
     CircleIconButton {
+        focusPolicy: Qt.TabFocus
         objectName: "nextSentenceButton"
         iconName: "skip_next"
         iconSize: 26
@@ -57,6 +63,7 @@ RowLayout {
     }
 
     CircleIconButton {
+        focusPolicy: Qt.TabFocus
         objectName: "nextChapterButton"
         visible: Player.hasChapters
         iconName: "fast_forward"
@@ -67,6 +74,7 @@ RowLayout {
     }
 
     CircleIconButton {
+        focusPolicy: Qt.TabFocus
         objectName: "stopButton"
         visible: !Player.hasChapters
         iconName: "stop"

@@ -16,6 +16,8 @@ ColumnLayout {
         id: seeker
         objectName: "progressSlider"
         Layout.fillWidth: true
+        // Dragging leaves the focus where it was, so the arrows go on stepping by sentence.
+        focusPolicy: Qt.TabFocus
         visible: Player.hasWordProgress
         enabled: Player.hasDocument && Player.textLength > 0
         from: 0
