@@ -1,6 +1,8 @@
 #include "features/player/sleep_timer.h"
 #include "player_screen_fixture.h"
 
+#include <QRegularExpression>
+
 using namespace lirafon;
 using namespace lirafon::test;
 
@@ -175,12 +177,25 @@ TEST_F(PlayerTransportTest, DraggingTheSliderToTheMiddleSeeksThere)
     QQuickItem* slider = item("progressSlider");
     const QPointF middle = slider->mapToScene(QPointF(slider->width() / 2, slider->height() / 2));
     const QPointF start = slider->mapToScene(QPointF(slider->width() * 0.1, slider->height() / 2));
+    const qsizetype before = speech->requests.size();
     QTest::mousePress(view->window(), Qt::LeftButton, {}, start.toPoint());
     QTest::mouseMove(view->window(), ((start + middle) / 2).toPoint());
     QTest::mouseMove(view->window(), middle.toPoint());
     QTest::mouseRelease(view->window(), Qt::LeftButton, {}, middle.toPoint());
     wait();
     EXPECT_NEAR(double(app->player().position()), 5000.0, 10.0);
+
+    // Each step stopped the reading and started it again under the thumb; only the last reading
+    // goes on, and its words move the position.
+    const QStringList during = speech->requests.mid(before);
+    const qsizetype restarts = during.filter(QRegularExpression(u"^speak "_qs)).size();
+    EXPECT_GE(restarts, 2);
+    EXPECT_EQ(during.count(u"stop"_qs), restarts);
+    const qint64 position = app->player().position();
+    EXPECT_EQ(during.last(), u"speak "_qs + text.mid(position, during.last().size() - 6));
+    utteranceBase = position;
+    hear(position + 4, 3);
+    EXPECT_EQ(app->player().position(), position + 4);
 }
 
 TEST_F(PlayerPreparingTest, WhilePreparingThePlayButtonsWaitAndShowTheRing)
