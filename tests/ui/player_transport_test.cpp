@@ -1,6 +1,8 @@
 #include "features/player/sleep_timer.h"
 #include "player_screen_fixture.h"
 
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QRegularExpression>
 
 using namespace lirafon;
@@ -324,6 +326,26 @@ TEST_F(PlayerPreparingTest, TheVoiceSheetFollowsTheEngineAndStoresEachChange)
     EXPECT_EQ(stored.languageCode, u"en-GB"_qs);
     EXPECT_FALSE(stored.voiceName);
     EXPECT_DOUBLE_EQ(stored.rate, 1.5);
+}
+
+TEST_F(PlayerTransportTest, TheVoiceSheetOpensOverAnyScreen)
+{
+    // As another screen does: it holds the player's sheets and opens one over itself, with no
+    // document loaded and the engine not yet started.
+    const QString location = app->router().location();
+    QQmlComponent component(&view->engine());
+    component.setData("import Lirafon\nPlayerSheets {}", QUrl());
+    const std::unique_ptr<QObject> sheets(component.create());
+    ASSERT_TRUE(sheets) << component.errorString().toStdString();
+    QMetaObject::invokeMethod(sheets.get(), "showVoiceSheet",
+                              Q_ARG(QVariant, QVariant::fromValue(view->window()->contentItem())));
+    wait(300);
+    EXPECT_EQ(textOf("sheetTitle"), u"Voix et lecture"_qs);
+    EXPECT_EQ(items(u"languageChip"_qs).size(), 2);
+    EXPECT_EQ(app->router().location(), location);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(item("sheetTitle"));
+    EXPECT_EQ(app->router().location(), location);
 }
 
 TEST_F(PlayerTransportTest, TheSleepSheetCountsDownAndStaysOpen)
