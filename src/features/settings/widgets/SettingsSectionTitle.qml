@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Layouts
+import Lirafon
+
+// The caption of a settings section: in capitals, muted, slightly in from the start edge.
+AppText {
+    property string caption
+
+    objectName: "settingsSectionTitle"
+    Layout.fillWidth: true
+    text: caption.toUpperCase()
+    textStyle: Theme.typography.labelSmall
+    color: Theme.palette.textMuted
+    leftPadding: 4
+    bottomPadding: 8
+    wrapMode: Text.Wrap
+    Accessible.role: Accessible.Heading
+    Accessible.name: caption
+}
