@@ -26,7 +26,7 @@ Rectangle {
         {
             icon: "inventory_2",
             title: "Ce qui est conservé",
-            body: "Les documents que vous importez sont copiés dans un dossier privé de l’application, avec leur texte, leurs chapitres et votre progression de lecture. S’y ajoutent vos marque-pages, vos surlignages, vos notes et vos préférences. Tout cela reste sur cet ordinateur, dans ~/.local/share/lirafon, ~/.config/lirafon et ~/.cache/lirafon, jusqu’à ce que vous choisissiez « Supprimer toutes les données »."
+            body: "Les documents que vous importez sont copiés dans un dossier privé de l’application, avec leur texte, leurs chapitres et votre progression de lecture. S’y ajoutent vos marque-pages, vos surlignages, vos notes et vos préférences. Tout cela reste sur cet ordinateur, dans ~/.local/share/lirafon, ~/.config/lirafon et ~/.cache/lirafon, jusqu’à ce que vous choisissiez « Supprimer toutes les données »."
         },
         {
             icon: "document_scanner",

@@ -12,16 +12,19 @@ AppCard {
     Layout.fillWidth: true
     cardPadding: 0
 
-    // The first tile shown has no divider above it; a hidden one is passed over.
+    // Dividers go between the tiles shown, and the first and the last take the card's corners; a
+    // hidden tile is passed over.
     function divide() {
-        let first = true
+        const shown = []
         for (let i = 0; i < column.children.length; ++i) {
             const tile = column.children[i]
-            if (!tile.visible)
-                continue
-            if (tile.dividerAbove !== undefined)
-                tile.dividerAbove = !first
-            first = false
+            if (tile.visible && tile.dividerAbove !== undefined)
+                shown.push(tile)
+        }
+        for (let i = 0; i < shown.length; ++i) {
+            shown[i].dividerAbove = i > 0
+            shown[i].roundTop = i === 0
+            shown[i].roundBottom = i === shown.length - 1
         }
     }
 

@@ -16,8 +16,11 @@ T.AbstractButton {
     // Left out when empty.
     property string trailing
     property bool interactive: false
-    // Set by the group for every tile but its first.
+    // Set by the group: a divider above every tile but its first, and the card's corners on the
+    // first and the last.
     property bool dividerAbove: false
+    property bool roundTop: true
+    property bool roundBottom: true
 
     Layout.fillWidth: true
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
@@ -36,9 +39,46 @@ T.AbstractButton {
     Keys.onEnterPressed: if (interactive) clicked()
 
     background: Item {
+        // The hover and press wash, rounded like the card where the row ends the group; one
+        // layer, so that its pieces do not add up where they overlap.
+        Item {
+            anchors.fill: parent
+            visible: root.interactive
+            opacity: root.pressed ? 0.10 : root.hovered ? 0.04 : 0
+            layer.enabled: opacity > 0
+
+            Behavior on opacity {
+                NumberAnimation { duration: 120 }
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 20
+                color: Theme.palette.text
+            }
+
+            Rectangle {
+                visible: !root.roundTop
+                width: parent.width
+                height: parent.height / 2
+                color: Theme.palette.text
+            }
+
+            Rectangle {
+                visible: !root.roundBottom
+                y: parent.height / 2
+                width: parent.width
+                height: parent.height / 2
+                color: Theme.palette.text
+            }
+        }
+
+        // The focus ring and the pointing hand; the wash is drawn above.
         PressOverlay {
             anchors.fill: parent
             visible: root.interactive
+            radius: 20
+            color: "transparent"
             control: root
         }
 
