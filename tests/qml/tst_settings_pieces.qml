@@ -42,6 +42,7 @@ Item {
         SettingsGroup {
             id: tiles
             width: 500
+            KeyboardActivation {}
             property int taps: 0
             property alias first: first
             property alias hidden: hidden

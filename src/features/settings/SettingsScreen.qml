@@ -38,29 +38,7 @@ Rectangle {
         Overlays.actionList(screen, entries, Strings.tr("settings.language"), Strings.tr("settings.languageHint"))
     }
 
-    // Keeps the control that the keyboard reached in view.
-    function reveal(item) {
-        let inside = item
-        while (inside && inside !== content)
-            inside = inside.parent
-        if (!inside)
-            return
-        const top = content.mapFromItem(item, 0, 0).y
-        const bottom = top + item.height
-        if (top < scroller.contentY)
-            scroller.contentY = Math.max(0, top - 16)
-        else if (bottom > scroller.contentY + scroller.height)
-            scroller.contentY = Math.min(scroller.contentHeight - scroller.height, bottom - scroller.height + 16)
-    }
-
-    Connections {
-        target: screen.Window.window
-        function onActiveFocusItemChanged() {
-            const item = screen.Window.window.activeFocusItem
-            if (item && screen.visible)
-                screen.reveal(item)
-        }
-    }
+    KeyboardActivation {}
 
     ColumnLayout {
         anchors.fill: parent
@@ -91,6 +69,11 @@ Rectangle {
 
             ScrollBar.vertical: ScrollBar {}
 
+            FocusInView {
+                flickable: scroller
+                content: content
+            }
+
             ColumnLayout {
                 id: content
 
@@ -116,6 +99,9 @@ Rectangle {
                 }
 
                 SettingsGroup {
+                    // Opens the player's voice sheet once the player's sheets are part of the
+                    // application: `PlayerSheets { id: playerSheets }` on this screen, then
+                    // `interactive: true` and `onClicked: playerSheets.showVoiceSheet(screen)`.
                     SettingsTile {
                         objectName: "voiceTile"
                         iconName: "record_voice_over"

@@ -32,29 +32,7 @@ Rectangle {
         })
     }
 
-    // Keeps the control that the keyboard reached in view.
-    function reveal(item) {
-        let inside = item
-        while (inside && inside !== content)
-            inside = inside.parent
-        if (!inside)
-            return
-        const top = content.mapFromItem(item, 0, 0).y
-        const bottom = top + item.height
-        if (top < scroller.contentY)
-            scroller.contentY = Math.max(0, top - 16)
-        else if (bottom > scroller.contentY + scroller.height)
-            scroller.contentY = Math.min(scroller.contentHeight - scroller.height, bottom - scroller.height + 16)
-    }
-
-    Connections {
-        target: screen.Window.window
-        function onActiveFocusItemChanged() {
-            const item = screen.Window.window.activeFocusItem
-            if (item && screen.visible)
-                screen.reveal(item)
-        }
-    }
+    KeyboardActivation {}
 
     ColumnLayout {
         anchors.fill: parent
@@ -116,6 +94,11 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
 
                 ScrollBar.vertical: ScrollBar {}
+
+                FocusInView {
+                    flickable: scroller
+                    content: content
+                }
 
                 ColumnLayout {
                     id: content

@@ -22,8 +22,6 @@ AppCard {
     semanticsLabel: Strings.tr("settings.appearanceOf", { mode: label })
     Accessible.checkable: true
     Accessible.checked: selected
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
 
     ColumnLayout {
         spacing: 8

@@ -35,8 +35,6 @@ T.AbstractButton {
     Accessible.role: interactive ? Accessible.Button : Accessible.StaticText
     Accessible.name: subtitle === "" ? title : title + ", " + subtitle
     Accessible.description: trailing
-    Keys.onReturnPressed: if (interactive) clicked()
-    Keys.onEnterPressed: if (interactive) clicked()
 
     background: Item {
         // The hover and press wash, rounded like the card where the row ends the group; one
