@@ -53,6 +53,14 @@ Item {
         }
     }
 
+    Component {
+        id: appearanceCard
+        AppearanceCard {
+            width: 200
+            mode: "dark"
+        }
+    }
+
     TestCase {
         name: "SettingsPieces"
         when: windowShown
@@ -129,6 +137,21 @@ Item {
             keyClick(Qt.Key_Return)
             keyClick(Qt.Key_Space)
             compare(card.taps, 2)
+        }
+
+        function test_the_keyboard_shows_where_it_is() {
+            const card = createTemporaryObject(group, root)
+            const wash = findChild(card.first, "tileWash")
+            compare(wash.opacity, 0)
+            card.first.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => wash.opacity > 0.05)
+
+            const choice = createTemporaryObject(appearanceCard, root)
+            const outline = findChild(choice, "cardOutline")
+            compare(outline.border.width, 1)
+            choice.forceActiveFocus(Qt.TabFocusReason)
+            compare(outline.border.width, 2)
+            compare(outline.border.color, Theme.palette.brand)
         }
     }
 }

@@ -54,6 +54,7 @@ AppCard {
             AppText {
                 objectName: "appearanceLabel"
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: root.label
                 textStyle: Theme.typography.labelLarge
                 color: root.selected ? Theme.palette.brand : Theme.palette.text

@@ -11,7 +11,10 @@ AppText {
     text: caption.toUpperCase()
     textStyle: Theme.typography.labelSmall
     color: Theme.palette.textMuted
-    leftPadding: 4
+    // At the start edge in either direction, a Latin caption too.
+    horizontalAlignment: Text.AlignLeft
+    leftPadding: LayoutMirroring.enabled ? 0 : 4
+    rightPadding: LayoutMirroring.enabled ? 4 : 0
     bottomPadding: 8
     wrapMode: Text.Wrap
     Accessible.role: Accessible.Heading

@@ -37,12 +37,13 @@ T.AbstractButton {
     Accessible.description: trailing
 
     background: Item {
-        // The hover and press wash, rounded like the card where the row ends the group; one
-        // layer, so that its pieces do not add up where they overlap.
+        // The hover, press and keyboard-focus wash, rounded like the card where the row ends the
+        // group; one layer, so that its pieces do not add up where they overlap.
         Item {
+            objectName: "tileWash"
             anchors.fill: parent
             visible: root.interactive
-            opacity: root.pressed ? 0.10 : root.hovered ? 0.04 : 0
+            opacity: root.pressed || root.visualFocus ? 0.10 : root.hovered ? 0.04 : 0
             layer.enabled: opacity > 0
 
             Behavior on opacity {
@@ -69,15 +70,6 @@ T.AbstractButton {
                 height: parent.height / 2
                 color: Theme.palette.text
             }
-        }
-
-        // The focus ring and the pointing hand; the wash is drawn above.
-        PressOverlay {
-            anchors.fill: parent
-            visible: root.interactive
-            radius: 20
-            color: "transparent"
-            control: root
         }
 
         // Indented past the icon, from the start edge (mirrored right to left).
@@ -118,6 +110,8 @@ T.AbstractButton {
             AppText {
                 objectName: "tileTitle"
                 Layout.fillWidth: true
+                // Lines keep to the start edge whatever their script (a maker's Latin name in Arabic).
+                horizontalAlignment: Text.AlignLeft
                 text: root.title
                 textStyle: Theme.typography.titleMedium
                 color: Theme.palette.text
@@ -127,6 +121,7 @@ T.AbstractButton {
             AppText {
                 objectName: "tileSubtitle"
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 visible: root.subtitle !== ""
                 text: root.subtitle
                 textStyle: Theme.typography.bodySmall

@@ -32,6 +32,7 @@ RowLayout {
 
         AppText {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: Strings.tr(root.category.titleKey)
             textStyle: Theme.typography.titleSmall
             color: Theme.palette.text
@@ -40,6 +41,7 @@ RowLayout {
 
         AppText {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: Strings.tr(root.category.subtitleKey)
             textStyle: Theme.typography.bodySmall
             wrapMode: Text.Wrap
