@@ -120,6 +120,7 @@ Rectangle {
 
                             AppText {
                                 Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignLeft
                                 text: Strings.tr("storage.usedTitle")
                                 textStyle: Theme.typography.titleSmall
                                 wrapMode: Text.Wrap
@@ -129,6 +130,8 @@ Rectangle {
                                 objectName: "storageTotal"
                                 Layout.fillWidth: true
                                 Layout.topMargin: -8
+                                // A figure starts where the title does, also right to left.
+                                horizontalAlignment: Text.AlignLeft
                                 text: Format.fileSize(storage.totalBytes)
                                 textStyle: Theme.typography.displaySmall
                             }
