@@ -18,6 +18,7 @@
 #include "data/services/tts_service.h"
 #include "features/files/files_actions.h"
 #include "features/files/files_controller.h"
+#include "features/home/home_documents.h"
 #include "features/learn/learn_controller.h"
 #include "features/library/library_actions.h"
 #include "features/library/library_controller.h"
@@ -25,6 +26,10 @@
 #include "features/player/lirafon_audio_handler.h"
 #include "features/player/player_controller.h"
 #include "features/reader/reader_controller.h"
+#include "features/scan/camera_broker.h"
+#include "features/scan/desktop_image_picker.h"
+#include "features/scan/scan_actions.h"
+#include "features/scan/scan_controller.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
 #include "features/speak/media_take_player.h"
@@ -43,10 +48,11 @@ LirafonApp* running = nullptr;
 LirafonApp::LirafonApp(std::unique_ptr<PreferencesService> preferences, std::unique_ptr<FileStore> fileStore,
                        std::unique_ptr<AppDatabase> database, std::unique_ptr<LirafonAudioHandler> audioHandler,
                        std::unique_ptr<AudioFocusService> audioFocus, Clock& clock,
-                       SpeechEngineFactory speechEngineFactory, QObject* parent)
+                       SpeechEngineFactory speechEngineFactory, RecognizerFactory recognizerFactory, QObject* parent)
     : QObject(parent), m_preferences(std::move(preferences)), m_fileStore(std::move(fileStore)),
       m_database(std::move(database)), m_audioHandler(std::move(audioHandler)), m_audioFocus(std::move(audioFocus)),
-      m_clock(clock), m_speechEngineFactory(std::move(speechEngineFactory))
+      m_clock(clock), m_speechEngineFactory(std::move(speechEngineFactory)),
+      m_recognizerFactory(std::move(recognizerFactory))
 {
     running = this;
     makePlayer();
@@ -85,6 +91,7 @@ LirafonApp::~LirafonApp()
     });
     // The shared objects go first, in the reverse order of their making; each step runs even
     // when one before it failed. The actions hold the controllers and the player.
+    callGuarded([&] { m_scanActions.reset(); });
     callGuarded([&] { m_filesActions.reset(); });
     callGuarded([&] { m_libraryActions.reset(); });
     callGuarded([&] {
@@ -97,6 +104,12 @@ LirafonApp::~LirafonApp()
         if (m_reader)
             m_reader->dispose();
         m_reader.reset();
+    });
+    // The scan controller closes the text recogniser and deletes the photos of unsaved pages.
+    callGuarded([&] {
+        if (m_scan)
+            m_scan->dispose();
+        m_scan.reset();
     });
     // The speaking controller disposes the speaking repository, and so the recorder.
     callGuarded([&] { m_speak.reset(); });
@@ -155,7 +168,7 @@ OnboardingActions& LirafonApp::onboardingActions()
 OcrService& LirafonApp::ocr()
 {
     if (!m_ocr)
-        m_ocr = std::make_unique<OcrService>();
+        m_ocr = std::make_unique<OcrService>(m_recognizerFactory);
     return *m_ocr;
 }
 
@@ -287,5 +300,31 @@ FilesActions& LirafonApp::filesActions()
         m_filesActions = std::make_unique<FilesActions>(filesController(), libraryActions());
     return *m_filesActions;
 }
+
+CameraBroker& LirafonApp::camera()
+{
+    if (!m_camera)
+        m_camera = std::make_unique<CameraBroker>();
+    return *m_camera;
+}
+
+ScanController& LirafonApp::scanController()
+{
+    if (!m_scan)
+        m_scan = std::make_unique<ScanController>(
+            libraryRepository(), ocr(),
+            std::make_unique<DesktopImagePicker>(dialogs(), camera(), m_fileStore->cacheDirectory() + u"/scan"_qs));
+    return *m_scan;
+}
+
+ScanActions& LirafonApp::scanActions()
+{
+    if (!m_scanActions)
+        m_scanActions =
+            std::make_unique<ScanActions>(scanController(), libraryController(), libraryActions(), router());
+    return *m_scanActions;
+}
+
+HomeDocuments::HomeDocuments(QObject* parent) : HomeDocuments(LirafonApp::current().libraryController(), parent) {}
 
 } // namespace lirafon

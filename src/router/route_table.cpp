@@ -18,7 +18,7 @@ const QList<RouteDefinition>& routeTable()
         {u"/settings/privacy"_qs, {}, std::nullopt, T::standard, u"/settings"_qs},
         {u"/settings/storage"_qs, {}, std::nullopt, T::standard, u"/settings"_qs},
         {u"/player"_qs, {}, std::nullopt, T::slideUp, {}},
-        {u"/scan"_qs, {}, std::nullopt, T::slideUp, {}},
+        {u"/scan"_qs, u"features/scan/ScanScreen.qml"_qs, std::nullopt, T::slideUp, {}},
         {u"/coller"_qs, {}, std::nullopt, T::slideUp, {}},
         {u"/document/:id/texte"_qs, {}, std::nullopt, T::slideUp, {}},
         {u"/document/:id/chapitres"_qs, {}, std::nullopt, T::slideUp, {}},
