@@ -1,6 +1,7 @@
 #include "data/local/app_database.h"
 #include "data/local/schema_migrations.h"
 #include "support/file_helpers.h"
+#include "support/read_only_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -295,6 +296,26 @@ TEST(AppDatabase, CorruptOrNewerFilesAreRefusedAndLeftUntouched)
     SqliteConnection c(path);
     EXPECT_EQ(c.userVersion(), 7);
     EXPECT_EQ(count(c, "future"), 1);
+}
+
+// SQLite would open a file it cannot write for reading alone, and every import would then fail
+// as unknown: the start-up refuses it instead, and leaves it as it is.
+TEST(AppDatabase, AFileThatCannotBeWrittenIsRefusedAndLeftUntouched)
+{
+    const QString path = databaseFile();
+    AppDatabase::open(path)->close();
+    const QByteArray before = test::readFile(path);
+    const test::ReadOnlyFile readOnly(path);
+    if (!readOnly.locked())
+        GTEST_SKIP() << "the file cannot be made read-only here";
+    try {
+        AppDatabase::open(path);
+        ADD_FAILURE() << "the database opened";
+    } catch (const SqliteError& error) {
+        EXPECT_EQ(error.code(), SQLITE_READONLY);
+    }
+    EXPECT_EQ(test::readFile(path), before);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
 }
 
 TEST(AppDatabase, TransactionLeavesNothingOfAFailedBody)
