@@ -19,6 +19,7 @@
 #include "data/services/tts_service.h"
 #include "features/files/files_actions.h"
 #include "features/files/files_controller.h"
+#include "features/home/home_documents.h"
 #include "features/learn/learn_controller.h"
 #include "features/library/document_sheet_state.h"
 #include "features/library/library_actions.h"
@@ -363,5 +364,7 @@ ScanActions& LirafonApp::scanActions()
             std::make_unique<ScanActions>(scanController(), libraryController(), libraryActions(), router());
     return *m_scanActions;
 }
+
+HomeDocuments::HomeDocuments(QObject* parent) : HomeDocuments(LirafonApp::current().libraryController(), parent) {}
 
 } // namespace lirafon

@@ -9,7 +9,7 @@ const QList<RouteDefinition>& routeTable()
     using T = PageTransition;
     static const QList<RouteDefinition> table = {
         {u"/onboarding"_qs, u"features/onboarding/OnboardingScreen.qml"_qs, std::nullopt, T::fade, {}},
-        {u"/home"_qs, {}, 0, T::standard, {}},
+        {u"/home"_qs, u"features/home/HomeScreen.qml"_qs, 0, T::standard, {}},
         {u"/library"_qs, u"features/library/LibraryScreen.qml"_qs, 1, T::standard, {}},
         {u"/library/fichiers"_qs, {}, 1, T::standard, u"/library"_qs},
         {u"/learn"_qs, u"features/learn/LearnScreen.qml"_qs, 2, T::standard, {}},

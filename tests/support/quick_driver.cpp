@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace lirafon::test {
@@ -43,6 +44,19 @@ QList<QQuickItem*> QuickDriver::findAll(const QString& objectName) const
     QList<QQuickItem*> found;
     collect(m_window->contentItem(), objectName, found);
     return found;
+}
+
+std::optional<QString> QuickDriver::acceptFileDialog(const QString& path) const
+{
+    for (QObject* object : m_window->findChildren<QObject*>()) {
+        if (object->inherits("QQuickFileDialogImpl")) {
+            object->setProperty("selectedFile", QUrl::fromLocalFile(path));
+            const QString title = object->property("title").toString();
+            QMetaObject::invokeMethod(object, "accept");
+            return title;
+        }
+    }
+    return std::nullopt;
 }
 
 QObject* QuickDriver::findPopup(const QString& objectName) const

@@ -64,15 +64,9 @@ protected:
     // page takes the file and is accepted.
     void answerDialog()
     {
-        for (QObject* object : m_view->window()->findChildren<QObject*>()) {
-            if (object->inherits("QQuickFileDialogImpl")) {
-                EXPECT_EQ(object->property("title").toString(), u"Choisir une photo existante"_qs);
-                object->setProperty("selectedFile", QUrl::fromLocalFile(m_picture));
-                QMetaObject::invokeMethod(object, "accept");
-                return;
-            }
-        }
-        ADD_FAILURE() << "no file dialog in the window";
+        const std::optional<QString> title = ui().acceptFileDialog(m_picture);
+        ASSERT_TRUE(title) << "no file dialog in the window";
+        EXPECT_EQ(*title, u"Choisir une photo existante"_qs);
     }
 
     // Picks a drawn page with the full-width button and waits for the scan to be idle again.
