@@ -43,16 +43,22 @@ Rectangle {
         AppBar {
             Layout.fillWidth: true
             title: "Lirafon"
-            leading: Image {
-                width: 32
-                height: 32
-                y: 12
-                source: "qrc:/assets/images/lirafon_logo.png"
-                sourceSize.width: 64
-                sourceSize.height: 64
-                // The logo's own corners are rounded.
-                Accessible.role: Accessible.Graphic
-                Accessible.name: "Lirafon"
+            // Aligned with the page's 16 px start margin; the bar leaves 4 for a back button.
+            leading: Item {
+                implicitWidth: 44
+                implicitHeight: 32
+
+                Image {
+                    anchors.right: parent.right
+                    width: 32
+                    height: 32
+                    source: "qrc:/assets/images/lirafon_logo.png"
+                    sourceSize.width: 64
+                    sourceSize.height: 64
+                    // The logo's own corners are rounded.
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: "Lirafon"
+                }
             }
             actions: [
                 AppIconButton {
@@ -189,6 +195,9 @@ Rectangle {
                             objectName: "pasteButton"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
+                            // Half a narrow window: the padding gives way before the label is cut.
+                            leftPadding: Math.max(8, Math.min(24, (width - implicitContentWidth) / 2))
+                            rightPadding: leftPadding
                             text: Strings.tr("home.pasteText")
                             iconName: "content_paste"
                             onClicked: Router.push("/coller")
@@ -198,6 +207,9 @@ Rectangle {
                             objectName: "scanButton"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
+                            // Half a narrow window: the padding gives way before the label is cut.
+                            leftPadding: Math.max(8, Math.min(24, (width - implicitContentWidth) / 2))
+                            rightPadding: leftPadding
                             text: Strings.tr("home.scanPage")
                             iconName: "document_scanner"
                             onClicked: Router.push("/scan")

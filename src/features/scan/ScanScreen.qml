@@ -96,7 +96,8 @@ Rectangle {
             ColumnLayout {
                 id: body
 
-                readonly property real pad: Theme.pageHorizontal(width)
+                // On a wide window the pages and the buttons keep a readable width, centred.
+                readonly property real pad: Math.max(Theme.pageHorizontal(width), (width - 720) / 2)
 
                 anchors.fill: parent
                 visible: !screen.busy

@@ -45,6 +45,7 @@ Flickable {
 
         ColumnLayout {
             Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: false
             Layout.preferredWidth: Math.min(400, column.width)
             Layout.topMargin: 24
             spacing: 12
