@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
@@ -88,13 +89,22 @@ protected:
         app().registerPlugin(QString::fromUtf16(DialogBroker::filePluginName));
         QObject::connect(
             &app().dialogs(), &DialogBroker::fileRequested, m_view->window(),
-            [this, path] { ui().acceptFileDialog(path); }, Qt::QueuedConnection);
+            [this, path] {
+                // The body waits behind the dialog, once it has faded in.
+                QTimer::singleShot(300, m_view->window(), [this, path] {
+                    QQuickItem* loading = ui().find(u"homeLoading"_qs);
+                    m_loadingTitle = loading ? loading->property("title").toString() : QString();
+                    ui().acceptFileDialog(path);
+                });
+            },
+            Qt::QueuedConnection);
         ui().click(ui().find(u"pickFileButton"_qs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !library().importing(); }, 5000));
         QuickDriver::settle();
     }
 
     QTemporaryDir m_dir;
+    QString m_loadingTitle;
     FakeSpeechEngine* m_speech = nullptr;
     std::unique_ptr<AppView> m_view;
     std::optional<QuickDriver> m_driver;
@@ -190,6 +200,7 @@ TEST_F(HomeScreenTest, AFailedImportFromHomeIsAFullPageWithItsRetryOnlyWhenItCan
     const QString empty = m_dir.filePath(u"vide.txt"_qs);
     writeFile(empty, {});
     pickFromHome(empty);
+    EXPECT_EQ(m_loadingTitle, u"Ouverture du sélecteur…"_qs);
     ASSERT_TRUE(ui().find(u"homeFailure"_qs));
     EXPECT_EQ(ui().find(u"homeFailure"_qs)->property("title").toString(),
               u"Ce fichier ne contient aucun texte lisible"_qs);
