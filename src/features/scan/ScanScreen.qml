@@ -71,7 +71,7 @@ Rectangle {
             title: "Scanner un document"
             leading: AppIconButton {
                 objectName: "scanBackButton"
-                iconName: "arrow_back"
+                iconName: screen.LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
                 iconColor: Theme.palette.text
                 tooltip: "Retour"
                 onClicked: screen.leave()
