@@ -9,7 +9,7 @@ const QList<RouteDefinition>& routeTable()
     using T = PageTransition;
     static const QList<RouteDefinition> table = {
         {u"/onboarding"_qs, u"features/onboarding/OnboardingScreen.qml"_qs, std::nullopt, T::fade, {}},
-        {u"/home"_qs, {}, 0, T::standard, {}},
+        {u"/home"_qs, u"features/home/HomeScreen.qml"_qs, 0, T::standard, {}},
         {u"/library"_qs, u"features/library/LibraryScreen.qml"_qs, 1, T::standard, {}},
         {u"/library/fichiers"_qs, {}, 1, T::standard, u"/library"_qs},
         {u"/learn"_qs, u"features/learn/LearnScreen.qml"_qs, 2, T::standard, {}},
@@ -20,7 +20,7 @@ const QList<RouteDefinition>& routeTable()
         {u"/settings/storage"_qs, u"features/settings/StorageScreen.qml"_qs, std::nullopt, T::standard,
          u"/settings"_qs},
         {u"/player"_qs, u"features/player/PlayerScreen.qml"_qs, std::nullopt, T::slideUp, {}},
-        {u"/scan"_qs, {}, std::nullopt, T::slideUp, {}},
+        {u"/scan"_qs, u"features/scan/ScanScreen.qml"_qs, std::nullopt, T::slideUp, {}},
         {u"/coller"_qs, u"features/library/PasteTextScreen.qml"_qs, std::nullopt, T::slideUp, {}},
         {u"/document/:id/texte"_qs, u"features/editor/TextEditorScreen.qml"_qs, std::nullopt, T::slideUp, {}},
         {u"/document/:id/chapitres"_qs, u"features/editor/ChapterEditorScreen.qml"_qs, std::nullopt, T::slideUp, {}},
