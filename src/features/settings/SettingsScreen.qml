@@ -17,6 +17,11 @@ Rectangle {
         id: actions
     }
 
+    // The voice tile opens the player's voice sheet.
+    PlayerSheets {
+        id: playerSheets
+    }
+
     function goBack() {
         if (!Router.pop())
             Router.go("/home")
@@ -99,14 +104,13 @@ Rectangle {
                 }
 
                 SettingsGroup {
-                    // Opens the player's voice sheet once the player's sheets are part of the
-                    // application: `PlayerSheets { id: playerSheets }` on this screen, then
-                    // `interactive: true` and `onClicked: playerSheets.showVoiceSheet(screen)`.
                     SettingsTile {
                         objectName: "voiceTile"
                         iconName: "record_voice_over"
                         title: Strings.tr("settings.voiceSpeed")
                         subtitle: Strings.tr("settings.voiceSpeedSub")
+                        interactive: true
+                        onClicked: playerSheets.showVoiceSheet(screen)
                     }
 
                     SettingsTile {

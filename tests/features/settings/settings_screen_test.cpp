@@ -172,3 +172,12 @@ TEST_F(SettingsScreenTest, ReplayingTheIntroductionKeepsEveryRouteOnItUntilItIsF
     app().router().go(u"/settings"_qs);
     EXPECT_EQ(app().router().location(), u"/onboarding");
 }
+
+TEST_F(SettingsScreenTest, TheVoiceTileOpensThePlayersVoiceSheetOverTheSettings)
+{
+    open(u"/settings"_qs);
+    ui().click(ui().find(u"voiceTile"_qs));
+    QuickDriver::settle();
+    EXPECT_EQ(ui().text(u"sheetTitle"_qs), u"Voix et lecture");
+    EXPECT_EQ(app().router().location(), u"/settings");
+}
