@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -43,24 +44,26 @@ constexpr std::u16string_view neverNameList[] = {
     u"exemple",      u"attention", u"remarque",
 };
 
-struct Sentence
-{
-    QStringView text; // trimmed
-    qsizetype offset = 0;
-};
-
 bool isEndMark(QChar c) noexcept
 {
     return c == u'.' || c == u'!' || c == u'?' || c == u'…';
 }
 
+// Letters, apostrophes and hyphens: ASCII, the French letters of Latin-1 and Latin Extended-A,
+// and the typographic apostrophe.
 bool isWordChar(QChar c) noexcept
 {
+    static constexpr auto table = [] {
+        std::array<bool, 0x180> is{};
+        for (char16_t u = u'a'; u <= u'z'; ++u)
+            is[u] = is[u - 32] = true;
+        is[u'\''] = is[u'-'] = true;
+        for (char16_t u : std::u16string_view(u"àâäáçèéêëîïíôöóùûüúÿñœæÀÂÄÁÇÈÉÊËÎÏÍÔÖÓÙÛÜÚŸÑŒÆ"))
+            is[u] = true;
+        return is;
+    }();
     const char16_t u = c.unicode();
-    if (u < 0x80)
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'\'' || u == u'-';
-    static constexpr std::u16string_view letters = u"àâäáçèéêëîïíôöóùûüúÿñœæÀÂÄÁÇÈÉÊËÎÏÍÔÖÓÙÛÜÚŸÑŒÆ’";
-    return u >= 0xC0 && letters.find(u) != std::u16string_view::npos;
+    return u < table.size() ? table[u] : u == u'’';
 }
 
 bool isCapitalised(QStringView word)
@@ -89,19 +92,33 @@ struct WordInfo
     bool neverAName = false;
 };
 
-// Word knowledge for one analysis: each distinct spelling is folded and looked up once.
+// Word knowledge for one analysis: each distinct spelling gets an id, and is folded and looked
+// up once.
 class Lexicon
 {
 public:
-    WordInfo operator()(QStringView word)
+    qsizetype idOf(QStringView word)
+    {
+        const auto known = m_ids.constFind(word);
+        if (known != m_ids.constEnd())
+            return *known;
+        const qsizetype id = m_infos.size();
+        m_ids.insert(word, id);
+        m_spellings.append(word);
+        m_infos.append(infoOf(word));
+        return id;
+    }
+
+    const WordInfo& info(qsizetype id) const { return m_infos[id]; }
+    QStringView spelling(qsizetype id) const { return m_spellings[id]; }
+    qsizetype contentWords() const { return m_contentIds.size(); }
+
+private:
+    WordInfo infoOf(QStringView word)
     {
         // Titles and content words have three letters or more; shorter words need no lookup.
         if (word.size() < minWordLength)
             return {.capitalised = isCapitalised(word)};
-        const auto found = m_words.constFind(QString::fromRawData(word.data(), word.size()));
-        if (found != m_words.constEnd())
-            return *found;
-
         static const QSet<QString> titles = foldedSet(titleList);
         static const QSet<QString> neverNames = foldedSet(neverNameList);
         const QString folded = FrenchWords::fold(word);
@@ -112,30 +129,39 @@ public:
         info.capitalised = isCapitalised(word);
         info.title = titles.contains(folded);
         info.neverAName = stopWord || neverNames.contains(folded);
-        m_words.insert(word.toString(), info);
         return info;
     }
 
-    qsizetype contentWords() const { return m_contentIds.size(); }
-
-private:
-    QHash<QString, WordInfo> m_words;
+    // Keys are views into the analysed text, which outlives the lexicon.
+    QHash<QStringView, qsizetype> m_ids;
+    QList<QStringView> m_spellings;
+    QList<WordInfo> m_infos;
     QHash<QString, qsizetype> m_contentIds;
 };
 
 struct Token
 {
-    QStringView text;
-    qsizetype offset = 0; // within the sentence's text
-    WordInfo info;
+    qsizetype offset = 0; // in the text
+    qsizetype word = 0;   // the lexicon's id of its spelling
+};
+
+struct Sentence
+{
+    QStringView text; // trimmed
+    qsizetype offset = 0;
+    // Its words: tokens [firstToken, endToken) of the text's.
+    qsizetype firstToken = 0;
+    qsizetype endToken = 0;
 };
 
 // A text split into sentences and words, shared by the summary and the names.
 struct SplitText
 {
     QList<Sentence> sentences;
-    QList<QList<Token>> words; // per sentence
-    qsizetype contentWords = 0;
+    QList<Token> tokens;
+    Lexicon lexicon;
+
+    const WordInfo& info(qsizetype token) const { return lexicon.info(tokens[token].word); }
 };
 
 // The text split after every run of . ! ? … followed by one white-space character, and after
@@ -177,33 +203,32 @@ QList<Sentence> sentences(QStringView text)
 }
 
 // Words: runs of letters, apostrophes and hyphens (l’Europe, aujourd'hui, Jean-Pierre).
-QList<Token> tokens(QStringView sentence, Lexicon& lexicon)
+void addTokens(SplitText& split, Sentence& sentence, qsizetype base)
 {
-    QList<Token> out;
-    const qsizetype n = sentence.size();
+    const QStringView text = sentence.text;
+    sentence.firstToken = split.tokens.size();
+    const qsizetype n = text.size();
     for (qsizetype i = 0; i < n;) {
-        if (!isWordChar(sentence[i])) {
+        if (!isWordChar(text[i])) {
             ++i;
             continue;
         }
         const qsizetype start = i;
-        while (i < n && isWordChar(sentence[i]))
+        while (i < n && isWordChar(text[i]))
             ++i;
-        const QStringView word = sentence.sliced(start, i - start);
-        out.append({word, start, lexicon(word)});
+        split.tokens.append({base + start, split.lexicon.idOf(text.sliced(start, i - start))});
     }
-    return out;
+    sentence.endToken = split.tokens.size();
 }
 
 SplitText split(QStringView text)
 {
     SplitText result;
     result.sentences = sentences(text);
-    result.words.reserve(result.sentences.size());
-    Lexicon lexicon;
-    for (const Sentence& sentence : result.sentences)
-        result.words.append(tokens(sentence.text, lexicon));
-    result.contentWords = lexicon.contentWords();
+    // About one word in six characters of prose.
+    result.tokens.reserve(text.size() / 6);
+    for (Sentence& sentence : result.sentences)
+        addTokens(result, sentence, sentence.offset);
     return result;
 }
 
@@ -218,14 +243,13 @@ QList<KeySentence> keySentences(const SplitText& split)
     }
 
     // Every piece of the text lies in some sentence, so the sentences' words are the text's.
-    if (split.contentWords == 0)
+    if (split.lexicon.contentWords() == 0)
         return result;
-    QList<qint64> frequency(split.contentWords, 0);
-    for (const QList<Token>& words : split.words) {
-        for (const Token& token : words) {
-            if (token.info.contentId >= 0)
-                ++frequency[token.info.contentId];
-        }
+    QList<qint64> frequency(split.lexicon.contentWords(), 0);
+    for (const Token& token : split.tokens) {
+        const qsizetype id = split.lexicon.info(token.word).contentId;
+        if (id >= 0)
+            ++frequency[id];
     }
 
     struct Candidate
@@ -237,10 +261,11 @@ QList<KeySentence> keySentences(const SplitText& split)
     for (qsizetype i = 0; i < all.size(); ++i) {
         qint64 count = 0;
         double sum = 0;
-        for (const Token& token : split.words[i]) {
-            if (token.info.contentId >= 0) {
+        for (qsizetype t = all[i].firstToken; t < all[i].endToken; ++t) {
+            const qsizetype id = split.info(t).contentId;
+            if (id >= 0) {
                 ++count;
-                sum += double(frequency[token.info.contentId]);
+                sum += double(frequency[id]);
             }
         }
         if (count >= minKeyWords)
@@ -259,35 +284,51 @@ QList<KeySentence> keySentences(const SplitText& split)
     return result;
 }
 
-// The name that the token at `index` stands for, if any: a capitalised word of three letters or
-// more, or a title with the capitalised word after it. With `requireCandidate` a word known never
-// to be a name on its own gives none.
-std::optional<QString> nameAt(const QList<Token>& words, qsizetype index, bool requireCandidate)
+// A name as the ids of its spellings: a word alone, or a title and the word after it. Words
+// hold no space, so two names are the same text exactly when their keys are equal.
+using NameKey = std::pair<qsizetype, qsizetype>;
+constexpr qsizetype noWord = -1;
+
+// The name that the token at `index` of the sentence stands for, if any: a capitalised word of
+// three letters or more, or a title with the capitalised word after it. With `requireCandidate`
+// a word known never to be a name on its own gives none.
+std::optional<NameKey> nameAt(const SplitText& split, const Sentence& sentence, qsizetype index, bool requireCandidate)
 {
-    const Token& token = words[index];
-    if (token.text.size() < minWordLength || !token.info.capitalised)
+    const qsizetype word = split.tokens[index].word;
+    const WordInfo& info = split.lexicon.info(word);
+    if (split.lexicon.spelling(word).size() < minWordLength || !info.capitalised)
         return std::nullopt;
-    if (token.info.title) {
-        if (index + 1 < words.size() && words[index + 1].info.capitalised)
-            return token.text.toString() + u' ' + words[index + 1].text.toString();
+    if (info.title) {
+        if (index + 1 < sentence.endToken && split.info(index + 1).capitalised)
+            return NameKey{word, split.tokens[index + 1].word};
         return std::nullopt;
     }
-    if (requireCandidate && token.info.neverAName)
+    if (requireCandidate && info.neverAName)
         return std::nullopt;
     // A word after a title belongs to the title's pair.
-    if (index == 0 || !words[index - 1].info.title)
-        return token.text.toString();
+    if (index == sentence.firstToken || !split.info(index - 1).title)
+        return NameKey{word, noWord};
     return std::nullopt;
+}
+
+QString nameText(const Lexicon& lexicon, const NameKey& key)
+{
+    QString name = lexicon.spelling(key.first).toString();
+    if (key.second != noWord) {
+        name += u' ';
+        name += lexicon.spelling(key.second);
+    }
+    return name;
 }
 
 QList<DetectedName> names(const SplitText& split)
 {
     // A word is only a candidate once it was seen away from the start of a sentence, where every
     // word is capitalised.
-    QSet<QString> candidates;
-    for (const QList<Token>& words : split.words) {
-        for (qsizetype i = 1; i < words.size(); ++i) {
-            if (const std::optional<QString> name = nameAt(words, i, true))
+    QSet<NameKey> candidates;
+    for (const Sentence& sentence : split.sentences) {
+        for (qsizetype i = sentence.firstToken + 1; i < sentence.endToken; ++i) {
+            if (const std::optional<NameKey> name = nameAt(split, sentence, i, true))
                 candidates.insert(*name);
         }
     }
@@ -295,12 +336,10 @@ QList<DetectedName> names(const SplitText& split)
     if (candidates.isEmpty())
         return found;
 
-    QHash<QString, qsizetype> indexOf;
-    for (qsizetype s = 0; s < split.sentences.size(); ++s) {
-        const Sentence& sentence = split.sentences[s];
-        const QList<Token>& words = split.words[s];
-        for (qsizetype i = 0; i < words.size(); ++i) {
-            const std::optional<QString> name = nameAt(words, i, false);
+    QHash<NameKey, qsizetype> indexOf;
+    for (const Sentence& sentence : split.sentences) {
+        for (qsizetype i = sentence.firstToken; i < sentence.endToken; ++i) {
+            const std::optional<NameKey> name = nameAt(split, sentence, i, false);
             if (!name || !candidates.contains(*name))
                 continue;
             const auto known = indexOf.constFind(*name);
@@ -308,7 +347,7 @@ QList<DetectedName> names(const SplitText& split)
                 ++found[*known].count;
             } else {
                 indexOf.insert(*name, found.size());
-                found.append({*name, 1, sentence.offset + words[i].offset, sentence.text.toString()});
+                found.append({nameText(split.lexicon, *name), 1, split.tokens[i].offset, sentence.text.toString()});
             }
         }
     }

@@ -33,6 +33,11 @@ QString decodeUtf16(QByteArrayView bytes, QStringConverter::Encoding encoding)
     return withoutLoneSurrogates(decoder(bytes));
 }
 
+QByteArrayView withoutUtf8Bom(QByteArrayView bytes)
+{
+    return bytes.startsWith(utf8Bom) ? bytes.sliced(3) : bytes;
+}
+
 bool startsWithUtf16Bom(QByteArrayView bytes)
 {
     return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
@@ -65,13 +70,19 @@ QString withoutLoneSurrogates(QString text)
     return text;
 }
 
+std::optional<std::string_view> utf8Text(const QByteArray& bytes)
+{
+    const QByteArrayView rest = withoutUtf8Bom(bytes);
+    if (!rest.isValidUtf8())
+        return std::nullopt;
+    return std::string_view(rest.data(), size_t(rest.size()));
+}
+
 QString decodeText(const QByteArray& bytes)
 {
-    QByteArrayView rest(bytes);
-    if (rest.startsWith(utf8Bom))
-        rest = rest.sliced(3);
-    if (rest.isValidUtf8())
-        return fromUtf8(std::string_view(rest.data(), size_t(rest.size())));
+    if (const std::optional<std::string_view> utf8 = utf8Text(bytes))
+        return fromUtf8(*utf8);
+    const QByteArrayView rest = withoutUtf8Bom(bytes);
     if (startsWithUtf16Bom(rest)) {
         const bool little = rest.startsWith("\xFF\xFE");
         return decodeUtf16(rest.sliced(2), little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <string_view>
 
 namespace lirafon {
@@ -10,6 +11,10 @@ namespace lirafon {
 // byte-order mark opens it, and Windows-1252 for anything that is not valid UTF-8. Never holds
 // a lone surrogate: an unpaired UTF-16 unit reads as U+FFFD.
 QString decodeText(const QByteArray& bytes);
+
+// The bytes, a leading byte-order mark left out, when they are valid UTF-8: the text decodeText
+// gives, not yet decoded. None for bytes of any other encoding.
+std::optional<std::string_view> utf8Text(const QByteArray& bytes);
 
 // The same text as UTF-8 bytes: the bytes themselves when they already are UTF-8 (handed over
 // with std::move, they are not copied). The XML parts are parsed from it.

@@ -21,6 +21,8 @@ public:
     // Whether UTF-8 text is white space only: writeUtf8Paragraph would write nothing.
     static bool isBlankUtf8(std::string_view text);
 
+    // Room for this many UTF-16 units of text, for extractors that know a bound.
+    void reserve(qsizetype units) { m_text.reserve(units); }
     // Nothing is written when the collapsed text is empty. Raises ExtractionException once the
     // text outgrows ExtractionLimits::maxTextBytes.
     void writeParagraph(QStringView text);
