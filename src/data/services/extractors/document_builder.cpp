@@ -198,12 +198,15 @@ void DocumentBuilder::startChapter(QStringView title)
     m_marks.append(ChapterMark{name, m_text.isEmpty() ? 0 : m_text.size() + 1});
 }
 
-ExtractionResult DocumentBuilder::build(std::optional<QString> title, std::optional<QString> author) const
+ExtractionResult DocumentBuilder::build(std::optional<QString> title, std::optional<QString> author)
 {
     const auto repaired = [](std::optional<QString> text) {
         return text ? std::optional<QString>(withoutLoneSurrogates(std::move(*text))) : std::nullopt;
     };
-    return ExtractionResult{m_text, m_marks, repaired(std::move(title)), repaired(std::move(author))};
+    QString text = std::move(m_text);
+    text.squeeze();
+    return ExtractionResult{std::move(text), std::move(m_marks), repaired(std::move(title)),
+                            repaired(std::move(author))};
 }
 
 } // namespace lirafon

@@ -30,8 +30,8 @@ public:
     void writeUtf8Paragraph(std::string_view text);
     // A blank title becomes "Chapitre <number of the mark>".
     void startChapter(QStringView title);
-    ExtractionResult build(std::optional<QString> title = std::nullopt,
-                           std::optional<QString> author = std::nullopt) const;
+    // Hands over what was written, without the room reserved beyond it; the builder is spent.
+    ExtractionResult build(std::optional<QString> title = std::nullopt, std::optional<QString> author = std::nullopt);
 
 private:
     template <typename Reader>
