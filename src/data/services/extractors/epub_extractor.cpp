@@ -152,12 +152,12 @@ ExtractionResult readBook(ZipArchive& archive)
         if (encrypted.contains(entry))
             throw ExtractionException(u"Contenu chiffré dans l’EPUB : "_qs + entry);
         const XhtmlSection section = readXhtml([&] { return archive.read(entry).value_or(QByteArray()); });
-        if (section.paragraphs.isEmpty())
+        if (section.paragraphCount() == 0)
             continue;
         ++chapters;
         builder.startChapter(section.title.value_or(u"Chapitre "_qs + QString::number(chapters)));
-        for (const QByteArray& paragraph : section.paragraphs)
-            builder.writeUtf8Paragraph(std::string_view(paragraph.constData(), size_t(paragraph.size())));
+        for (qsizetype i = 0; i < section.paragraphCount(); ++i)
+            builder.writeUtf8Paragraph(section.paragraph(i));
     }
     return builder.build(metadata(package, "title"), metadata(package, "creator"));
 }
