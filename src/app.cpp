@@ -17,6 +17,8 @@
 #include "data/services/preferences_service.h"
 #include "data/services/storage_access_service.h"
 #include "data/services/tts_service.h"
+#include "features/editor/chapter_editor_controller.h"
+#include "features/editor/text_editor_controller.h"
 #include "features/files/files_actions.h"
 #include "features/files/files_controller.h"
 #include "features/learn/learn_controller.h"
@@ -31,11 +33,14 @@
 #include "features/player/player_controller.h"
 #include "features/reader/reader_controller.h"
 #include "features/settings/appearance_controller.h"
+#include "features/settings/settings_actions.h"
+#include "features/settings/storage_controller.h"
 #include "features/shell/dialog_broker.h"
 #include "features/speak/media_take_player.h"
 #include "features/speak/speak_controller.h"
 #include "router/app_router.h"
 
+#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
 #include <QLocale>
 
@@ -326,6 +331,74 @@ DocumentSheetState::DocumentSheetState(QObject* parent)
 
 PasteTextState::PasteTextState(QObject* parent)
     : PasteTextState(LirafonApp::current().libraryActions(), LirafonApp::current().router(), systemClipboard(), parent)
+{}
+
+StorageCleanup LirafonApp::storageCleanup()
+{
+    return StorageCleanup{
+        [this] { return untilStorageIdle(); },
+        [this] { return m_player->unload(); },
+        [this] { startOver(); },
+    };
+}
+
+QCoro::Task<> LirafonApp::untilStorageIdle()
+{
+    // One may start while another is awaited, so every wait is followed by a new look at all.
+    for (;;) {
+        if (m_libraryController && m_libraryController->importing())
+            co_await qCoro(m_libraryController.get(), &LibraryController::importChanged);
+        else if (m_filesController && m_filesController->stage() != FilesStage::idle)
+            co_await qCoro(m_filesController.get(), &FilesController::stageChanged);
+        else
+            co_return;
+    }
+}
+
+void LirafonApp::startOver()
+{
+    // Each step runs even when one before it failed.
+    callGuarded([&] {
+        if (m_libraryController)
+            m_libraryController->refresh();
+    });
+    callGuarded([&] {
+        if (m_filesController)
+            m_filesController->refresh();
+    });
+    callGuarded([&] {
+        if (m_learn)
+            m_learn->refresh();
+    });
+    callGuarded([&] {
+        if (m_speak)
+            m_speak->refresh();
+    });
+    callGuarded([&] {
+        if (m_reader)
+            m_reader->refresh();
+    });
+    callGuarded([&] { appearanceController().reload(); });
+    callGuarded([&] { router().go(u"/onboarding"_qs); });
+}
+
+// The settings screens make these for themselves, on the application's objects.
+StorageController::StorageController(QObject* parent)
+    : StorageController(LirafonApp::current().storageRepository(), LirafonApp::current().storageCleanup(), parent)
+{}
+
+SettingsActions::SettingsActions(QObject* parent)
+    : SettingsActions(LirafonApp::current().preferences(), LirafonApp::current().router(), parent)
+{}
+
+// The editors' controllers belong to their screens, which make them; they work on the
+// application's library and player.
+ChapterEditorController::ChapterEditorController(QObject* parent)
+    : ChapterEditorController(LirafonApp::current().libraryRepository(), LirafonApp::current().player(), parent)
+{}
+
+TextEditorController::TextEditorController(QObject* parent)
+    : TextEditorController(LirafonApp::current().libraryRepository(), LirafonApp::current().player(), parent)
 {}
 
 } // namespace lirafon

@@ -36,6 +36,7 @@ class SpeakController;
 class SpeakingRepository;
 class SpeechEngine;
 class StorageRepository;
+struct StorageCleanup;
 
 // The composition root: holds what start-up opened for the whole run and makes each shared
 // object the first time it is asked for, in dependency order. Tear-down releases the shared
@@ -106,10 +107,18 @@ public:
     // earlier text is never shown, selected or removed).
     void followPlayer(PlayerController& player);
 
+    // What the storage page needs around emptying the cache and deleting everything.
+    StorageCleanup storageCleanup();
+
 private:
     void makePlayer();
     // The player lets go of a document about to be deleted.
     QCoro::Task<> releaseFromPlayer(QString documentId);
+    // Resumes once no import, device-file opening or folder scan runs.
+    QCoro::Task<> untilStorageIdle();
+    // After everything was deleted: the lists read again, the appearance back to its defaults,
+    // the introduction shown.
+    void startOver();
 
     std::unique_ptr<PreferencesService> m_preferences;
     std::unique_ptr<FileStore> m_fileStore;

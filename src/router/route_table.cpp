@@ -14,14 +14,16 @@ const QList<RouteDefinition>& routeTable()
         {u"/library/fichiers"_qs, {}, 1, T::standard, u"/library"_qs},
         {u"/learn"_qs, u"features/learn/LearnScreen.qml"_qs, 2, T::standard, {}},
         {u"/speak"_qs, u"features/speak/SpeakScreen.qml"_qs, 3, T::standard, {}},
-        {u"/settings"_qs, {}, std::nullopt, T::standard, {}},
-        {u"/settings/privacy"_qs, {}, std::nullopt, T::standard, u"/settings"_qs},
-        {u"/settings/storage"_qs, {}, std::nullopt, T::standard, u"/settings"_qs},
+        {u"/settings"_qs, u"features/settings/SettingsScreen.qml"_qs, std::nullopt, T::standard, {}},
+        {u"/settings/privacy"_qs, u"features/settings/PrivacyScreen.qml"_qs, std::nullopt, T::standard,
+         u"/settings"_qs},
+        {u"/settings/storage"_qs, u"features/settings/StorageScreen.qml"_qs, std::nullopt, T::standard,
+         u"/settings"_qs},
         {u"/player"_qs, u"features/player/PlayerScreen.qml"_qs, std::nullopt, T::slideUp, {}},
         {u"/scan"_qs, {}, std::nullopt, T::slideUp, {}},
         {u"/coller"_qs, u"features/library/PasteTextScreen.qml"_qs, std::nullopt, T::slideUp, {}},
-        {u"/document/:id/texte"_qs, {}, std::nullopt, T::slideUp, {}},
-        {u"/document/:id/chapitres"_qs, {}, std::nullopt, T::slideUp, {}},
+        {u"/document/:id/texte"_qs, u"features/editor/TextEditorScreen.qml"_qs, std::nullopt, T::slideUp, {}},
+        {u"/document/:id/chapitres"_qs, u"features/editor/ChapterEditorScreen.qml"_qs, std::nullopt, T::slideUp, {}},
     };
     return table;
 }
