@@ -180,31 +180,29 @@ int main(int argc, char** argv)
     docx();
     epub();
 
-    const auto add = [](const char* name, auto function) {
-        benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond)->UseRealTime();
-    };
-    add("pdf ours", [](benchmark::State& state) { extract(state, bench::pdf(), DocumentFormat::pdf); });
-    add("pdf pdftotext", bench::pdftotext);
-    add("docx ours", [](benchmark::State& state) { extract(state, docx(), DocumentFormat::docx); });
-    add("docx inflate and parse",
-        [](benchmark::State& state) { inflateAndParse(state, docx(), {u"word/document.xml"_qs}); });
-    add("epub ours", [](benchmark::State& state) { extract(state, epub(), DocumentFormat::epub); });
-    add("epub inflate and parse", [](benchmark::State& state) { inflateAndParse(state, epub(), epubParts()); });
+    bench::registerRounds({
+        {"pdf ours", [](benchmark::State& state) { extract(state, bench::pdf(), DocumentFormat::pdf); }},
+        {"pdf pdftotext", bench::pdftotext},
+        {"docx ours", [](benchmark::State& state) { extract(state, docx(), DocumentFormat::docx); }},
+        {"docx inflate and parse",
+         [](benchmark::State& state) { inflateAndParse(state, docx(), {u"word/document.xml"_qs}); }},
+        {"epub ours", [](benchmark::State& state) { extract(state, epub(), DocumentFormat::epub); }},
+        {"epub inflate and parse", [](benchmark::State& state) { inflateAndParse(state, epub(), epubParts()); }},
+    });
 
     benchmark::Initialize(&argc, argv);
     bench::PeerReport collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
-    const auto ratio = [&](const char* what, const char* ours, const char* peer) {
-        const double peerMillis = collector.millis[peer];
-        std::printf("ratio %s: %.2f\n", what, peerMillis > 0 ? collector.millis[ours] / peerMillis : 0.0);
-    };
     std::printf("\n%d-page PDF of %lld bytes; %d-word DOCX of %lld bytes and EPUB of %lld bytes\n", bench::pdfPageCount,
                 static_cast<long long>(bench::pdf().size()), bookWords, static_cast<long long>(docx().size()),
                 static_cast<long long>(epub().size()));
-    ratio("pdf 300 pages (ours / pdftotext)", "pdf ours", "pdf pdftotext");
-    ratio("docx 240000 words (ours / inflate and parse)", "docx ours", "docx inflate and parse");
-    ratio("epub 240000 words (ours / inflate and parse)", "epub ours", "epub inflate and parse");
+    bench::printComparisons(collector,
+                            {
+                                {"pdf 300 pages (ours / pdftotext)", "pdf ours", "pdf pdftotext"},
+                                {"docx 240000 words (ours / inflate and parse)", "docx ours", "docx inflate and parse"},
+                                {"epub 240000 words (ours / inflate and parse)", "epub ours", "epub inflate and parse"},
+                            });
     return 0;
 }

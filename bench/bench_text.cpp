@@ -146,25 +146,27 @@ void wcWords(benchmark::State& state)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const std::pair<const char*, void (*)(benchmark::State&)> ours[] = {
+    const std::vector<std::pair<std::string, void (*)(benchmark::State&)>> ours = {
         {"paragraphs", paragraphs}, {"chunks with units", chunksWithUnits}, {"chapters", chapters}, {"search", search},
         {"analysis", analysis},
     };
-    for (const auto& [name, function] : ours)
-        benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("wc -w", wcWords)->Unit(benchmark::kMillisecond)->UseRealTime();
+    std::vector<bench::Measured> measured;
+    std::vector<bench::Comparison> comparisons;
+    for (const auto& [name, function] : ours) {
+        measured.push_back({name, function});
+        comparisons.push_back({name, name, "wc -w"});
+    }
+    measured.push_back({"wc -w", wcWords});
+    bench::registerRounds(measured);
 
     text();
+    utf8File();
     benchmark::Initialize(&argc, argv);
     bench::PeerReport collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
-    const double peer = collector.millis["wc -w"];
-    std::printf("\n%-20s %12s %12s\n", "over 1,000,000 chars", "ours (ms)", "wc -w (ms)");
-    for (const auto& [name, function] : ours)
-        std::printf("%-20s %12.2f %12.2f\n", name, collector.millis[name], peer);
-    for (const auto& [name, function] : ours)
-        std::printf("ratio %s: %.2f\n", name, peer > 0 ? collector.millis[name] / peer : 0.0);
+    std::printf("\nover %lld characters, beside wc -w over the same text", static_cast<long long>(textLength));
+    bench::printComparisons(collector, comparisons);
     return 0;
 }

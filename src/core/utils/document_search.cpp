@@ -65,7 +65,7 @@ QList<SearchHit> find(QStringView text, QStringView query)
         return hits;
 
     // Folding can lengthen the text, so every folded unit keeps the offset of its source.
-    QList<qsizetype> sources;
+    TextFolding::SourceMap sources;
     const QString folded = TextFolding::fold(text, searchFold, &sources);
     qsizetype from = 0;
     while (hits.size() < maxHits) {

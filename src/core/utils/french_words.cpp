@@ -38,7 +38,7 @@ constexpr std::u16string_view stopWordList[] = {
 };
 } // namespace
 
-QString fold(QStringView text, QList<qsizetype>* sources)
+QString fold(QStringView text, TextFolding::SourceMap* sources)
 {
     return TextFolding::fold(text, vocabularyFold, sources);
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -43,24 +44,36 @@ constexpr std::u16string_view neverNameList[] = {
     u"exemple",      u"attention", u"remarque",
 };
 
-struct Sentence
-{
-    QStringView text; // trimmed
-    qsizetype offset = 0;
-};
+// What the split needs to know of a character; a line feed is also white space.
+enum CharClass : quint8 { otherChar = 0, wordChar = 1, endMark = 2, lineFeed = 4, regexSpace = 8 };
 
-bool isEndMark(QChar c) noexcept
+// Word characters are letters, apostrophes and hyphens: ASCII, the French letters of Latin-1
+// and Latin Extended-A, and the typographic apostrophe. End marks are . ! ? and …; white space
+// is that of the regex class "\s".
+quint8 classOf(char16_t u) noexcept
 {
-    return c == u'.' || c == u'!' || c == u'?' || c == u'…';
-}
-
-bool isWordChar(QChar c) noexcept
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'\'' || u == u'-';
-    static constexpr std::u16string_view letters = u"àâäáçèéêëîïíôöóùûüúÿñœæÀÂÄÁÇÈÉÊËÎÏÍÔÖÓÙÛÜÚŸÑŒÆ’";
-    return u >= 0xC0 && letters.find(u) != std::u16string_view::npos;
+    static constexpr auto table = [] {
+        std::array<quint8, 0x180> classes{};
+        for (char16_t c = u'a'; c <= u'z'; ++c)
+            classes[c] = classes[c - 32] = wordChar;
+        classes[u'\''] = classes[u'-'] = wordChar;
+        for (char16_t c : std::u16string_view(u"àâäáçèéêëîïíôöóùûüúÿñœæÀÂÄÁÇÈÉÊËÎÏÍÔÖÓÙÛÜÚŸÑŒÆ"))
+            classes[c] = wordChar;
+        classes[u'.'] = classes[u'!'] = classes[u'?'] = endMark;
+        for (char16_t c = 0; c < classes.size(); ++c) {
+            if (WhiteSpace::isRegexSpace(c))
+                classes[c] = regexSpace;
+        }
+        classes[u'\n'] = lineFeed | regexSpace;
+        return classes;
+    }();
+    if (u < table.size())
+        return table[u];
+    if (u == u'’')
+        return wordChar;
+    if (u == u'…')
+        return endMark;
+    return WhiteSpace::isRegexSpace(u) ? regexSpace : otherChar;
 }
 
 bool isCapitalised(QStringView word)
@@ -84,24 +97,55 @@ struct WordInfo
     // word), otherwise -1.
     qsizetype contentId = -1;
     bool capitalised = false;
+    // Capitalised and of three letters or more: a name, alone or after a title.
+    bool mayBeName = false;
     bool title = false;
     // In the list of words that are never names on their own, or a function word.
     bool neverAName = false;
 };
 
-// Word knowledge for one analysis: each distinct spelling is folded and looked up once.
+// A word as written, with a hash of its units taken while the word was read.
+struct Spelling
+{
+    QStringView text;
+    size_t hash = 0;
+
+    friend bool operator==(const Spelling& a, const Spelling& b) noexcept
+    {
+        return a.hash == b.hash && a.text.size() == b.text.size() &&
+               std::equal(a.text.begin(), a.text.end(), b.text.begin());
+    }
+    friend size_t qHash(const Spelling& spelling, size_t seed) noexcept { return spelling.hash ^ seed; }
+};
+
+// Word knowledge for one analysis: each distinct spelling gets an id, and is folded and looked
+// up once.
 class Lexicon
 {
 public:
-    WordInfo operator()(QStringView word)
+    qsizetype idOf(const Spelling& spelling)
+    {
+        const auto known = m_ids.constFind(spelling);
+        if (known != m_ids.constEnd())
+            return *known;
+        const QStringView word = spelling.text;
+        const qsizetype id = m_infos.size();
+        m_ids.insert(spelling, id);
+        m_spellings.append(word);
+        m_infos.append(infoOf(word));
+        return id;
+    }
+
+    const WordInfo& info(qsizetype id) const { return m_infos[id]; }
+    QStringView spelling(qsizetype id) const { return m_spellings[id]; }
+    qsizetype contentWords() const { return m_contentIds.size(); }
+
+private:
+    WordInfo infoOf(QStringView word)
     {
         // Titles and content words have three letters or more; shorter words need no lookup.
         if (word.size() < minWordLength)
             return {.capitalised = isCapitalised(word)};
-        const auto found = m_words.constFind(QString::fromRawData(word.data(), word.size()));
-        if (found != m_words.constEnd())
-            return *found;
-
         static const QSet<QString> titles = foldedSet(titleList);
         static const QSet<QString> neverNames = foldedSet(neverNameList);
         const QString folded = FrenchWords::fold(word);
@@ -110,100 +154,120 @@ public:
         if (!stopWord)
             info.contentId = m_contentIds.emplace(folded, m_contentIds.size()).value();
         info.capitalised = isCapitalised(word);
+        info.mayBeName = info.capitalised;
         info.title = titles.contains(folded);
         info.neverAName = stopWord || neverNames.contains(folded);
-        m_words.insert(word.toString(), info);
         return info;
     }
 
-    qsizetype contentWords() const { return m_contentIds.size(); }
-
-private:
-    QHash<QString, WordInfo> m_words;
+    // Keys are views into the analysed text, which outlives the lexicon.
+    QHash<Spelling, qsizetype> m_ids;
+    QList<QStringView> m_spellings;
+    QList<WordInfo> m_infos;
     QHash<QString, qsizetype> m_contentIds;
 };
 
 struct Token
 {
-    QStringView text;
-    qsizetype offset = 0; // within the sentence's text
-    WordInfo info;
+    qsizetype offset = 0; // in the text
+    qsizetype word = 0;   // the lexicon's id of its spelling
 };
 
-// A text split into sentences and words, shared by the summary and the names.
+// Where a sentence's words lie in the lists of a split text: [first, end) of each.
+struct Range
+{
+    qsizetype first = 0;
+    qsizetype end = 0;
+};
+
+struct Sentence
+{
+    QStringView text; // trimmed
+    qsizetype offset = 0;
+    Range tokens;
+    Range contentWords;
+    Range nameWords;
+};
+
+// A text split into sentences and words, shared by the summary and the names. Besides every
+// word, it keeps the content ids of the content words and the places of the words that may be
+// names, which are all that the summary and the names look at.
 struct SplitText
 {
     QList<Sentence> sentences;
-    QList<QList<Token>> words; // per sentence
-    qsizetype contentWords = 0;
+    QList<Token> tokens;
+    QList<qsizetype> contentIds;
+    QList<qsizetype> nameTokens;
+    Lexicon lexicon;
+
+    const WordInfo& info(qsizetype token) const { return lexicon.info(tokens[token].word); }
 };
 
 // The text split after every run of . ! ? … followed by one white-space character, and after
-// every other line feed; pieces shorter than two units once trimmed are dropped.
-QList<Sentence> sentences(QStringView text)
+// every other line feed; pieces shorter than two units once trimmed are dropped. Words are runs
+// of letters, apostrophes and hyphens (l’Europe, aujourd'hui, Jean-Pierre); both are read in one
+// pass, as no word runs across the end of a sentence.
+SplitText split(QStringView text)
 {
-    QList<Sentence> out;
-    const auto add = [&](qsizetype start, qsizetype end) {
+    SplitText result;
+    // About one word in six characters of prose.
+    result.tokens.reserve(text.size() / 6);
+    result.contentIds.reserve(text.size() / 12);
+    qsizetype start = 0;
+    Sentence next;
+    const auto cut = [&](qsizetype end) {
         const QStringView trimmed = WhiteSpace::trimmedView(text.sliced(start, end - start));
+        next.tokens.end = result.tokens.size();
+        next.contentWords.end = result.contentIds.size();
+        next.nameWords.end = result.nameTokens.size();
         // The offset is where the trimmed sentence begins, so that it and the offsets of its
         // words point at them in the text.
-        if (trimmed.size() >= minSentenceLength)
-            out.append({trimmed, trimmed.data() - text.data()});
+        if (trimmed.size() >= minSentenceLength) {
+            next.text = trimmed;
+            next.offset = trimmed.data() - text.data();
+            result.sentences.append(next);
+        } else {
+            result.tokens.resize(next.tokens.first);
+            result.contentIds.resize(next.contentWords.first);
+            result.nameTokens.resize(next.nameWords.first);
+        }
+        next = Sentence{{}, 0, {result.tokens.size()}, {result.contentIds.size()}, {result.nameTokens.size()}};
+        start = end;
     };
+    const auto add = [&](qsizetype offset, const Spelling& spelling) {
+        const qsizetype word = result.lexicon.idOf(spelling);
+        const WordInfo& info = result.lexicon.info(word);
+        if (info.contentId >= 0)
+            result.contentIds.append(info.contentId);
+        if (info.mayBeName)
+            result.nameTokens.append(result.tokens.size());
+        result.tokens.append({offset, word});
+    };
+
+    const char16_t* units = text.utf16();
     const qsizetype n = text.size();
-    qsizetype start = 0;
     qsizetype i = 0;
     while (i < n) {
-        if (isEndMark(text[i])) {
-            qsizetype j = i;
-            while (j < n && isEndMark(text[j]))
-                ++j;
-            if (j < n && WhiteSpace::isRegexSpace(text[j].unicode())) {
-                add(start, j + 1);
-                start = j + 1;
-                i = j + 1;
-            } else {
-                i = j;
-            }
-        } else if (text[i] == u'\n') {
-            add(start, i + 1);
-            start = ++i;
+        const quint8 kind = classOf(units[i]);
+        if (kind & wordChar) {
+            const qsizetype wordStart = i;
+            size_t hash = 0;
+            do {
+                hash = hash * 31 + units[i++];
+            } while (i < n && (classOf(units[i]) & wordChar));
+            add(wordStart, Spelling{text.sliced(wordStart, i - wordStart), hash});
+        } else if (kind & endMark) {
+            while (i < n && (classOf(units[i]) & endMark))
+                ++i;
+            if (i < n && (classOf(units[i]) & regexSpace))
+                cut(++i);
+        } else if (kind & lineFeed) {
+            cut(++i);
         } else {
             ++i;
         }
     }
-    add(start, n);
-    return out;
-}
-
-// Words: runs of letters, apostrophes and hyphens (l’Europe, aujourd'hui, Jean-Pierre).
-QList<Token> tokens(QStringView sentence, Lexicon& lexicon)
-{
-    QList<Token> out;
-    const qsizetype n = sentence.size();
-    for (qsizetype i = 0; i < n;) {
-        if (!isWordChar(sentence[i])) {
-            ++i;
-            continue;
-        }
-        const qsizetype start = i;
-        while (i < n && isWordChar(sentence[i]))
-            ++i;
-        const QStringView word = sentence.sliced(start, i - start);
-        out.append({word, start, lexicon(word)});
-    }
-    return out;
-}
-
-SplitText split(QStringView text)
-{
-    SplitText result;
-    result.sentences = sentences(text);
-    result.words.reserve(result.sentences.size());
-    Lexicon lexicon;
-    for (const Sentence& sentence : result.sentences)
-        result.words.append(tokens(sentence.text, lexicon));
-    result.contentWords = lexicon.contentWords();
+    cut(n);
     return result;
 }
 
@@ -218,15 +282,11 @@ QList<KeySentence> keySentences(const SplitText& split)
     }
 
     // Every piece of the text lies in some sentence, so the sentences' words are the text's.
-    if (split.contentWords == 0)
+    if (split.lexicon.contentWords() == 0)
         return result;
-    QList<qint64> frequency(split.contentWords, 0);
-    for (const QList<Token>& words : split.words) {
-        for (const Token& token : words) {
-            if (token.info.contentId >= 0)
-                ++frequency[token.info.contentId];
-        }
-    }
+    QList<qint64> frequency(split.lexicon.contentWords(), 0);
+    for (qsizetype id : split.contentIds)
+        ++frequency[id];
 
     struct Candidate
     {
@@ -235,21 +295,21 @@ QList<KeySentence> keySentences(const SplitText& split)
     };
     QList<Candidate> candidates;
     for (qsizetype i = 0; i < all.size(); ++i) {
-        qint64 count = 0;
+        const Range words = all[i].contentWords;
+        const qint64 count = words.end - words.first;
         double sum = 0;
-        for (const Token& token : split.words[i]) {
-            if (token.info.contentId >= 0) {
-                ++count;
-                sum += double(frequency[token.info.contentId]);
-            }
-        }
+        for (qsizetype w = words.first; w < words.end; ++w)
+            sum += double(frequency[split.contentIds[w]]);
         if (count >= minKeyWords)
             candidates.append({i, sum / std::sqrt(double(count))});
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
-    if (candidates.size() > maxKeySentences)
-        candidates.resize(maxKeySentences);
+    // The best scores, the earlier sentence first among equals.
+    const qsizetype kept = std::min(candidates.size(), maxKeySentences);
+    std::partial_sort(candidates.begin(), candidates.begin() + kept, candidates.end(),
+                      [](const Candidate& a, const Candidate& b) {
+                          return a.score > b.score || (a.score == b.score && a.sentence < b.sentence);
+                      });
+    candidates.resize(kept);
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.sentence < b.sentence; });
     for (const Candidate& candidate : candidates) {
@@ -259,60 +319,75 @@ QList<KeySentence> keySentences(const SplitText& split)
     return result;
 }
 
-// The name that the token at `index` stands for, if any: a capitalised word of three letters or
-// more, or a title with the capitalised word after it. With `requireCandidate` a word known never
-// to be a name on its own gives none.
-std::optional<QString> nameAt(const QList<Token>& words, qsizetype index, bool requireCandidate)
+// A name as the ids of its spellings: a word alone, or a title and the word after it. Words
+// hold no space, so two names are the same text exactly when their keys are equal.
+using NameKey = std::pair<qsizetype, qsizetype>;
+constexpr qsizetype noWord = -1;
+
+// The name that the name word at `index` of the sentence stands for, if any: a capitalised word
+// of three letters or more, or a title with the capitalised word after it.
+std::optional<NameKey> nameAt(const SplitText& split, const Sentence& sentence, qsizetype index)
 {
-    const Token& token = words[index];
-    if (token.text.size() < minWordLength || !token.info.capitalised)
-        return std::nullopt;
-    if (token.info.title) {
-        if (index + 1 < words.size() && words[index + 1].info.capitalised)
-            return token.text.toString() + u' ' + words[index + 1].text.toString();
+    const qsizetype word = split.tokens[index].word;
+    if (split.lexicon.info(word).title) {
+        if (index + 1 < sentence.tokens.end && split.info(index + 1).capitalised)
+            return NameKey{word, split.tokens[index + 1].word};
         return std::nullopt;
     }
-    if (requireCandidate && token.info.neverAName)
-        return std::nullopt;
     // A word after a title belongs to the title's pair.
-    if (index == 0 || !words[index - 1].info.title)
-        return token.text.toString();
+    if (index == sentence.tokens.first || !split.info(index - 1).title)
+        return NameKey{word, noWord};
     return std::nullopt;
+}
+
+QString nameText(const Lexicon& lexicon, const NameKey& key)
+{
+    QString name = lexicon.spelling(key.first).toString();
+    if (key.second != noWord) {
+        name += u' ';
+        name += lexicon.spelling(key.second);
+    }
+    return name;
 }
 
 QList<DetectedName> names(const SplitText& split)
 {
-    // A word is only a candidate once it was seen away from the start of a sentence, where every
-    // word is capitalised.
-    QSet<QString> candidates;
-    for (const QList<Token>& words : split.words) {
-        for (qsizetype i = 1; i < words.size(); ++i) {
-            if (const std::optional<QString> name = nameAt(words, i, true))
-                candidates.insert(*name);
+    // Every name met, in the order first met. A name only counts once it was seen away from
+    // the start of a sentence, where every word is capitalised, and not as a word that is never
+    // a name on its own.
+    struct Met
+    {
+        DetectedName name;
+        bool candidate = false;
+    };
+    QList<Met> met;
+    QHash<NameKey, qsizetype> indexOf;
+    for (const Sentence& sentence : split.sentences) {
+        for (qsizetype w = sentence.nameWords.first; w < sentence.nameWords.end; ++w) {
+            const qsizetype i = split.nameTokens[w];
+            const std::optional<NameKey> name = nameAt(split, sentence, i);
+            if (!name)
+                continue;
+            const auto known = indexOf.constFind(*name);
+            qsizetype at = 0;
+            if (known != indexOf.constEnd()) {
+                at = *known;
+                ++met[at].name.count;
+            } else {
+                at = met.size();
+                indexOf.insert(*name, at);
+                met.append(Met{{nameText(split.lexicon, *name), 1, split.tokens[i].offset, sentence.text.toString()}});
+            }
+            const WordInfo& info = split.info(i);
+            if (i != sentence.tokens.first && (info.title || !info.neverAName))
+                met[at].candidate = true;
         }
     }
     QList<DetectedName> found;
-    if (candidates.isEmpty())
-        return found;
-
-    QHash<QString, qsizetype> indexOf;
-    for (qsizetype s = 0; s < split.sentences.size(); ++s) {
-        const Sentence& sentence = split.sentences[s];
-        const QList<Token>& words = split.words[s];
-        for (qsizetype i = 0; i < words.size(); ++i) {
-            const std::optional<QString> name = nameAt(words, i, false);
-            if (!name || !candidates.contains(*name))
-                continue;
-            const auto known = indexOf.constFind(*name);
-            if (known != indexOf.constEnd()) {
-                ++found[*known].count;
-            } else {
-                indexOf.insert(*name, found.size());
-                found.append({*name, 1, sentence.offset + words[i].offset, sentence.text.toString()});
-            }
-        }
+    for (Met& name : met) {
+        if (name.candidate && name.name.count >= minNameCount)
+            found.append(std::move(name.name));
     }
-    found.removeIf([](const DetectedName& name) { return name.count < minNameCount; });
     std::stable_sort(found.begin(), found.end(),
                      [](const DetectedName& a, const DetectedName& b) { return a.count > b.count; });
     if (found.size() > maxNames)

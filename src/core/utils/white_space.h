@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <string_view>
 
 namespace lirafon::WhiteSpace {
 
@@ -29,6 +30,8 @@ constexpr bool isRegexSpace(char16_t c) noexcept
 // The text without leading and trailing white space.
 QStringView trimmedView(QStringView text) noexcept;
 QString trimmed(QStringView text);
+// The same for valid UTF-8 text.
+std::string_view trimmedUtf8View(std::string_view text) noexcept;
 // True when the text is empty or white space only.
 bool isBlank(QStringView text) noexcept;
 

@@ -140,13 +140,13 @@ void FileStore::writeDocument(const QByteArray& bytes, const QString& documentId
 {
     makeOwnerOnlyPath(documentDir(documentId));
     writeFileAtomically(originalFile(documentId, originalName), bytes);
-    writeFileAtomically(textFile(documentId), text.toUtf8());
+    writeTextAtomically(textFile(documentId), text);
 }
 
 void FileStore::writeText(const QString& documentId, const QString& text) const
 {
     makeOwnerOnlyPath(documentDir(documentId));
-    writeFileAtomically(textFile(documentId), text.toUtf8());
+    writeTextAtomically(textFile(documentId), text);
 }
 
 std::optional<QString> FileStore::readDocumentText(const QString& documentId) const

@@ -34,7 +34,7 @@ std::optional<QString> blank(const QString& sentence, const QString& word)
     const QString foldedWord = FrenchWords::fold(word);
     if (foldedWord.isEmpty())
         return std::nullopt;
-    QList<qsizetype> sources;
+    TextFolding::SourceMap sources;
     const QString foldedSentence = FrenchWords::fold(sentence, &sources);
     const qsizetype at = foldedSentence.indexOf(foldedWord);
     if (at < 0)

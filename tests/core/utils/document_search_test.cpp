@@ -108,3 +108,38 @@ TEST(DocumentSearch, SnippetKeepsSurrogatePairsWhole)
     EXPECT_EQ(hit.snippet, text.mid(19, 110 - 19));
     EXPECT_EQ(hit.snippet.mid(hit.matchStart, 5), u"cible"_qs);
 }
+
+// Folding keeps only the places where the folded text stops running unit for unit with the
+// original; on the edge cases hits and snippets are those of the full offset table it replaced.
+TEST(DocumentSearch, EdgeCasesFindAsBefore)
+{
+    const struct
+    {
+        QString text;
+        QString query;
+        QList<SearchHit> hits;
+    } cases[] = {
+        {u""_qs, u"ab"_qs, {}},
+        {u"  \t "_qs, u"  "_qs, {}},
+        {u"İİ ab İab\r\nab"_qs,
+         u"ab"_qs,
+         {{3, 5, u"İİ ab İab"_qs, 3, 5}, {7, 9, u"İİ ab İab"_qs, 7, 9}, {11, 13, u"İİ ab İab\r ab"_qs, 11, 13}}},
+        {u"😀a😀ab 𝔸ab"_qs, u"ab"_qs, {{5, 7, u"😀a😀ab 𝔸ab"_qs, 5, 7}, {10, 12, u"😀a😀ab 𝔸ab"_qs, 10, 12}}},
+        // Half of a folded œ is found as the whole character.
+        {u"cœur CŒUR coeur"_qs,
+         u"oe"_qs,
+         {{1, 2, u"cœur CŒUR coeur"_qs, 1, 2},
+          {6, 7, u"cœur CŒUR coeur"_qs, 6, 7},
+          {11, 13, u"cœur CŒUR coeur"_qs, 11, 13}}},
+        {u"cœur"_qs, u"o"_qs, {}},
+        {u"Ab\u00A0cd ab\u2028cd ab cd"_qs, u"ab cd"_qs, {{12, 17, u"Ab\u00A0cd ab\u2028cd ab cd"_qs, 12, 17}}},
+        {u"l’été L'ÉTÉ"_qs, u"l'ete"_qs, {{0, 5, u"l’été L'ÉTÉ"_qs, 0, 5}, {6, 11, u"l’été L'ÉTÉ"_qs, 6, 11}}},
+        {u"x\r\ny ab\r\n"_qs, u"b\r"_qs, {}},
+        // Letters beyond the basic plane fold to their lower-case pair.
+        {u"\U00010400\U00010428 ab"_qs,
+         u"\U00010428"_qs,
+         {{0, 2, u"\U00010400\U00010428 ab"_qs, 0, 2}, {2, 4, u"\U00010400\U00010428 ab"_qs, 2, 4}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DocumentSearch::find(c.text, c.query), c.hits) << c.text.toStdString();
+}

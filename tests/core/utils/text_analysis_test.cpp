@@ -111,3 +111,51 @@ TEST(FrenchWords, StopWordsAreMatchedLowerCasedNotFolded)
     EXPECT_FALSE(FrenchWords::isStopWord(u"deja"));
     EXPECT_FALSE(FrenchWords::isStopWord(u"maison"));
 }
+
+// The sentences and words are read in one pass over a table of character classes; on the edge
+// cases it reads as the split it replaced did, sentence by sentence and then word by word.
+TEST(TextAnalysis, EdgeCasesReadAsBefore)
+{
+    const struct
+    {
+        QString text;
+        DocumentAnalysis analysis;
+    } cases[] = {
+        {u""_qs, {}},
+        {u" \t\n\u00A0\u3000"_qs, {}},
+        {u"Marie part.\r\nPuis Marie rit.\r\nEt Marie revient.\r\nAlors Marie chante."_qs,
+         {{{u"Marie part."_qs, 0, 1.0},
+           {u"Puis Marie rit."_qs, 13, 1.0},
+           {u"Et Marie revient."_qs, 30, 1.0},
+           {u"Alors Marie chante."_qs, 49, 1.0}},
+          {{u"Marie"_qs, 4, 0, u"Marie part."_qs}}}},
+        // U+0085 ends no sentence; the other white space of the set does.
+        {u"Un.\u0085Deux trois.\u00A0Quatre cinq.\u2028Six sept. Huit\u3000neuf.\uFEFFFin."_qs,
+         {{{u"Un.\u0085Deux trois."_qs, 0, 1.0},
+           {u"Quatre cinq."_qs, 16, 1.0},
+           {u"Six sept."_qs, 29, 1.0},
+           {u"Huit\u3000neuf."_qs, 39, 1.0},
+           {u"Fin."_qs, 50, 1.0}},
+          {}}},
+        {u"Le 😀 chat. Puis 😀Marie part. Ensuite Marie😀 rit. Et Marie dort 𝔸𝔹."_qs,
+         {{{u"Le 😀 chat."_qs, 0, 1.0},
+           {u"Puis 😀Marie part."_qs, 12, 1.0},
+           {u"Ensuite Marie😀 rit."_qs, 31, 1.0},
+           {u"Et Marie dort 𝔸𝔹."_qs, 52, 1.0}},
+          {{u"Marie"_qs, 3, 19, u"Puis 😀Marie part."_qs}}}},
+        // One-letter pieces are dropped with their word; a title at the very end pairs with none.
+        {u"a. b. c. Voici Madame Bovary. Puis Madame Bovary lit. Et Madame Bovary\r\ndort. Madame"_qs,
+         {{}, {{u"Madame Bovary"_qs, 3, 15, u"Voici Madame Bovary."_qs}}}},
+        {u"Pomme rouge vive belle.\r\nPomme jaune douce ronde.\rPomme verte acide dure.\n\nPomme mûre tendre "
+         u"fine… Pomme brune molle vieille?! Pomme rose petite jolie. Pomme noire tombée seule."_qs,
+         {{{u"Pomme rouge vive belle."_qs, 0, 5.0},
+           {u"Pomme jaune douce ronde."_qs, 25, 5.0},
+           {u"Pomme verte acide dure."_qs, 50, 5.0},
+           {u"Pomme mûre tendre fine…"_qs, 75, 5.0},
+           {u"Pomme brune molle vieille?!"_qs, 99, 5.0},
+           {u"Pomme rose petite jolie."_qs, 127, 5.0}},
+          {}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextAnalysis::analyse(c.text), c.analysis) << c.text.toStdString();
+}

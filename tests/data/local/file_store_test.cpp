@@ -157,3 +157,22 @@ TEST(FileStore, EmptyingStaysInsideItsFoldersAndGoesPastAStuckChild)
     EXPECT_FALSE(QFileInfo(store.recordings()).isSymLink());
     EXPECT_EQ(entriesOf(outside), QStringList{u"mine.txt"_qs});
 }
+
+// A long text is stored as UTF-8 a million units at a time: a surrogate pair across the end of
+// a piece stays whole, and a write that fails after the first pieces still leaves the former
+// text.
+TEST(FileStore, StoresALongTextInPiecesWhole)
+{
+    const FileStore store = FileStore::create();
+    const QString text = QString((1 << 20) - 1, u'a') + u"😀é"_qs + QString(1 << 20, u'b') + u"😀"_qs;
+    store.writeText(documentId, text);
+    QFile file(store.textFile(documentId));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == text.toUtf8());
+
+    {
+        const test::FileSizeLimit limit((3 << 20) / 2);
+        EXPECT_THROW(store.writeText(documentId, QString(3 << 20, u'c')), FileSystemError);
+    }
+    EXPECT_EQ(store.readDocumentText(documentId), text);
+}

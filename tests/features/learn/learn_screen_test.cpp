@@ -531,7 +531,8 @@ QString repeatedStory(qsizetype length)
 TEST_F(LearnScreenTest, ALongDocumentIsReadOffTheUiThreadWhileTheSheetShowsItsWait)
 {
     openLearn();
-    loadDocument(u"long"_qs, repeatedStory(300'000));
+    // Long enough that the analysis outlasts a round of the event loop on a busy machine.
+    loadDocument(u"long"_qs, repeatedStory(2'000'000));
     int frames = 0;
     QObject watcher; // ends the count with the test's locals
     QObject::connect(m_view->window(), &QQuickWindow::afterAnimating, &watcher, [&] {

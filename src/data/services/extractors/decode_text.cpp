@@ -2,6 +2,10 @@
 
 #include <QByteArrayView>
 #include <QStringDecoder>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lirafon {
 
@@ -33,12 +37,87 @@ QString decodeUtf16(QByteArrayView bytes, QStringConverter::Encoding encoding)
     return withoutLoneSurrogates(decoder(bytes));
 }
 
+QByteArrayView withoutUtf8Bom(QByteArrayView bytes)
+{
+    return bytes.startsWith(utf8Bom) ? bytes.sliced(3) : bytes;
+}
+
 bool startsWithUtf16Bom(QByteArrayView bytes)
 {
     return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
 
 } // namespace
+
+bool isUtf8(QByteArrayView bytes) noexcept
+{
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = at + bytes.size();
+    const auto continues = [](unsigned char byte) { return (byte & 0xC0) == 0x80; };
+    while (at < end) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time while they are ASCII or two-byte sequences (Latin text):
+        // every lead byte C2..DF followed by one continuation byte, and no continuation byte
+        // elsewhere. A lead byte that ends a block carries into the next.
+        unsigned carry = 0;
+        while (end - at >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const unsigned high = unsigned(_mm_movemask_epi8(bytes));
+            if (high == 0 && carry == 0) {
+                at += 16;
+                continue;
+            }
+            // As signed bytes, continuation bytes are -128..-65 and leads C2..DF are -62..-33.
+            const unsigned continuation = unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(bytes, _mm_set1_epi8(-64))));
+            const unsigned lead = unsigned(_mm_movemask_epi8(
+                _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-63)), _mm_cmplt_epi8(bytes, _mm_set1_epi8(-32)))));
+            if ((continuation | lead) != high || continuation != (((lead << 1) | carry) & 0xFFFF)) {
+                // Read one sequence at a time from the lead byte a carry came from, or else
+                // from the block's first byte that is not ASCII.
+                if (carry == 0)
+                    at += std::countr_zero(high);
+                break;
+            }
+            carry = lead >> 15;
+            at += 16;
+        }
+        at -= carry;
+        if (at == end)
+            break;
+#endif
+        const unsigned char lead = *at;
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        // The shortest form of a code point up to U+10FFFF, no surrogate: the second byte's
+        // range depends on the lead byte.
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (end - at < length || at[1] < low || at[1] > high)
+            return false;
+        for (int i = 2; i < length; ++i) {
+            if (!continues(at[i]))
+                return false;
+        }
+        at += length;
+    }
+    return true;
+}
 
 QString fromUtf8(std::string_view utf8)
 {
@@ -65,13 +144,19 @@ QString withoutLoneSurrogates(QString text)
     return text;
 }
 
+std::optional<std::string_view> utf8Text(const QByteArray& bytes)
+{
+    const QByteArrayView rest = withoutUtf8Bom(bytes);
+    if (!isUtf8(rest))
+        return std::nullopt;
+    return std::string_view(rest.data(), size_t(rest.size()));
+}
+
 QString decodeText(const QByteArray& bytes)
 {
-    QByteArrayView rest(bytes);
-    if (rest.startsWith(utf8Bom))
-        rest = rest.sliced(3);
-    if (rest.isValidUtf8())
-        return fromUtf8(std::string_view(rest.data(), size_t(rest.size())));
+    if (const std::optional<std::string_view> utf8 = utf8Text(bytes))
+        return fromUtf8(*utf8);
+    const QByteArrayView rest = withoutUtf8Bom(bytes);
     if (startsWithUtf16Bom(rest)) {
         const bool little = rest.startsWith("\xFF\xFE");
         return decodeUtf16(rest.sliced(2), little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
@@ -82,7 +167,7 @@ QString decodeText(const QByteArray& bytes)
 QByteArray decodeToUtf8(QByteArray bytes)
 {
     const bool bom = QByteArrayView(bytes).startsWith(utf8Bom);
-    if (!QByteArrayView(bytes).sliced(bom ? 3 : 0).isValidUtf8())
+    if (!isUtf8(QByteArrayView(bytes).sliced(bom ? 3 : 0)))
         return decodeText(bytes).toUtf8();
     if (bom)
         bytes.remove(0, 3);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <optional>
 #include <string_view>
 
 namespace lirafon {
@@ -10,6 +12,14 @@ namespace lirafon {
 // byte-order mark opens it, and Windows-1252 for anything that is not valid UTF-8. Never holds
 // a lone surrogate: an unpaired UTF-16 unit reads as U+FFFD.
 QString decodeText(const QByteArray& bytes);
+
+// Whether the bytes are well-formed UTF-8: what QByteArrayView::isValidUtf8 says, found without
+// its byte-by-byte pace over accented text.
+bool isUtf8(QByteArrayView bytes) noexcept;
+
+// The bytes, a leading byte-order mark left out, when they are valid UTF-8: the text decodeText
+// gives, not yet decoded. None for bytes of any other encoding.
+std::optional<std::string_view> utf8Text(const QByteArray& bytes);
 
 // The same text as UTF-8 bytes: the bytes themselves when they already are UTF-8 (handed over
 // with std::move, they are not copied). The XML parts are parsed from it.

@@ -97,6 +97,21 @@ bool copyPlainAscii(Utf8Reader& in, char16_t*& out, bool& inRun)
 }
 #endif
 
+// Writes the character of a well-formed two-byte sequence other than U+0085 and U+00A0;
+// false for any other.
+bool copyLatinLetter(Utf8Reader& in, char16_t*& out)
+{
+    if (in.end - in.at < 2)
+        return false;
+    const unsigned char lead = in.at[0];
+    const unsigned char next = in.at[1];
+    if (lead < 0xC2 || lead > 0xDF || (next & 0xC0) != 0x80 || (lead == 0xC2 && (next == 0x85 || next == 0xA0)))
+        return false;
+    *out++ = char16_t((lead & 0x1F) << 6 | (next & 0x3F));
+    in.at += 2;
+    return true;
+}
+
 Utf8Reader utf8Reader(std::string_view text)
 {
     const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
@@ -123,6 +138,14 @@ void appendCollapsed(QString& out, Reader in, qsizetype maxUnits)
                 continue;
         }
 #endif
+        if constexpr (std::is_same_v<Reader, Utf8Reader>) {
+            // The accented letters of Latin text: two bytes that are neither white space
+            // (U+00A0) nor U+0085.
+            if (copyLatinLetter(in, end)) {
+                inRun = false;
+                continue;
+            }
+        }
         const char32_t c = in.next();
         if (collapses(c)) {
             if (!inRun)
@@ -198,12 +221,15 @@ void DocumentBuilder::startChapter(QStringView title)
     m_marks.append(ChapterMark{name, m_text.isEmpty() ? 0 : m_text.size() + 1});
 }
 
-ExtractionResult DocumentBuilder::build(std::optional<QString> title, std::optional<QString> author) const
+ExtractionResult DocumentBuilder::build(std::optional<QString> title, std::optional<QString> author)
 {
     const auto repaired = [](std::optional<QString> text) {
         return text ? std::optional<QString>(withoutLoneSurrogates(std::move(*text))) : std::nullopt;
     };
-    return ExtractionResult{m_text, m_marks, repaired(std::move(title)), repaired(std::move(author))};
+    QString text = std::move(m_text);
+    text.squeeze();
+    return ExtractionResult{std::move(text), std::move(m_marks), repaired(std::move(title)),
+                            repaired(std::move(author))};
 }
 
 } // namespace lirafon

@@ -21,6 +21,8 @@ public:
     // Whether UTF-8 text is white space only: writeUtf8Paragraph would write nothing.
     static bool isBlankUtf8(std::string_view text);
 
+    // Room for this many UTF-16 units of text, for extractors that know a bound.
+    void reserve(qsizetype units) { m_text.reserve(units); }
     // Nothing is written when the collapsed text is empty. Raises ExtractionException once the
     // text outgrows ExtractionLimits::maxTextBytes.
     void writeParagraph(QStringView text);
@@ -28,8 +30,8 @@ public:
     void writeUtf8Paragraph(std::string_view text);
     // A blank title becomes "Chapitre <number of the mark>".
     void startChapter(QStringView title);
-    ExtractionResult build(std::optional<QString> title = std::nullopt,
-                           std::optional<QString> author = std::nullopt) const;
+    // Hands over what was written, without the room reserved beyond it; the builder is spent.
+    ExtractionResult build(std::optional<QString> title = std::nullopt, std::optional<QString> author = std::nullopt);
 
 private:
     template <typename Reader>

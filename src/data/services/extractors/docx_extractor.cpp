@@ -52,6 +52,9 @@ ExtractionResult extractDocx(const QByteArray& bytes)
     if (!document)
         throw ExtractionException(u"Aucun document Word dans cette archive"_qs);
     DocumentBuilder builder;
+    // Word's markup takes several bytes for every character of text it holds: half as many
+    // units as bytes is room enough without regrowing.
+    builder.reserve(document->size() / 2);
     try {
         const XmlPart part(std::move(*document));
         forEachParagraph(part.document(), wordMarkup, [&](pugi::xml_node element, std::string_view text) {

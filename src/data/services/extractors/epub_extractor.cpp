@@ -2,6 +2,7 @@
 
 #include "data/services/extractors/document_builder.h"
 #include "data/services/extractors/extraction_exception.h"
+#include "data/services/extractors/extraction_limits.h"
 #include "data/services/extractors/xhtml_section.h"
 #include "data/services/extractors/xml_part.h"
 #include "data/services/extractors/zip_archive.h"
@@ -14,6 +15,8 @@
 namespace lirafon {
 
 namespace {
+
+constexpr qint64 maxCompression = 16;
 
 QByteArray readEntry(ZipArchive& archive, const QString& path)
 {
@@ -131,21 +134,30 @@ ExtractionResult readBook(ZipArchive& archive)
         throw ExtractionException(u"EPUB sans ordre de lecture"_qs);
 
     const QSet<QString> encrypted = encryptedEntries(archive);
-    DocumentBuilder builder;
-    int chapters = 0;
+    QStringList entries;
+    qint64 declared = 0;
     for (const QString& href : std::as_const(readingOrder)) {
-        const std::optional<QString> entry = resolveEntry(archive, base, href);
-        if (!entry)
-            continue;
-        if (encrypted.contains(*entry))
-            throw ExtractionException(u"Contenu chiffré dans l’EPUB : "_qs + *entry);
-        const XhtmlSection section = readXhtml([&] { return archive.read(*entry).value_or(QByteArray()); });
-        if (section.paragraphs.isEmpty())
+        if (const std::optional<QString> entry = resolveEntry(archive, base, href)) {
+            entries.append(*entry);
+            declared += archive.declaredSize(*entry);
+        }
+    }
+    DocumentBuilder builder;
+    // The text takes fewer units than its markup has bytes. Declared sizes are only believed
+    // as far as markup can be compressed.
+    builder.reserve(
+        qsizetype(std::min({declared, maxCompression * archive.size(), ExtractionLimits::maxTextBytes / 2})));
+    int chapters = 0;
+    for (const QString& entry : std::as_const(entries)) {
+        if (encrypted.contains(entry))
+            throw ExtractionException(u"Contenu chiffré dans l’EPUB : "_qs + entry);
+        const XhtmlSection section = readXhtml([&] { return archive.read(entry).value_or(QByteArray()); });
+        if (section.paragraphCount() == 0)
             continue;
         ++chapters;
         builder.startChapter(section.title.value_or(u"Chapitre "_qs + QString::number(chapters)));
-        for (const QByteArray& paragraph : section.paragraphs)
-            builder.writeUtf8Paragraph(std::string_view(paragraph.constData(), size_t(paragraph.size())));
+        for (qsizetype i = 0; i < section.paragraphCount(); ++i)
+            builder.writeUtf8Paragraph(section.paragraph(i));
     }
     return builder.build(metadata(package, "title"), metadata(package, "creator"));
 }

@@ -22,6 +22,9 @@ ExtractionResult extractDocument(const ExtractionInput& input)
         throw ExtractionException(u"Format inconnu : "_qs + QString::number(input.formatIndex));
     switch (static_cast<DocumentFormat>(input.formatIndex)) {
     case DocumentFormat::plainText:
+        // UTF-8, by far the most common, is read from the bytes without a decoded copy.
+        if (const std::optional<std::string_view> utf8 = utf8Text(input.bytes))
+            return extractProseUtf8(*utf8);
         return extractProse(decodeText(input.bytes));
     case DocumentFormat::markdown:
         return extractMarkdown(decodeText(input.bytes));

@@ -4,6 +4,7 @@
 #include "data/services/extractors/extraction_limits.h"
 #include "data/services/extractors/xml_part.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,24 +15,63 @@ namespace {
 
 enum class Role { paragraph, text, tab, lineBreak, noBreakHyphen, fallback, properties, other };
 
-Role roleOf(pugi::xml_node element, const ParagraphMarkup& markup)
+// The roles of the markup's element names. Every element of the part is looked up, so names are
+// first told apart by a key of their length and first bytes, with no byte-by-byte comparison
+// for the many elements that have no role.
+class Roles
 {
-    const char* name = element.name();
-    const auto is = [&](std::string_view candidate) { return !candidate.empty() && Xml::nameIs(name, candidate); };
-    if (is(markup.paragraph))
-        return Role::paragraph;
-    if (is(markup.text))
-        return Role::text;
-    if (is(markup.tab))
-        return Role::tab;
-    if (is(markup.lineBreak) || is(markup.carriageReturn))
-        return Role::lineBreak;
-    if (is(markup.noBreakHyphen))
-        return Role::noBreakHyphen;
-    if (is(markup.runProperties))
-        return Role::properties;
-    return Xml::nameIs(name, "mc:Fallback") ? Role::fallback : Role::other;
-}
+public:
+    explicit Roles(const ParagraphMarkup& markup)
+    {
+        add(markup.paragraph, Role::paragraph);
+        add(markup.text, Role::text);
+        add(markup.tab, Role::tab);
+        add(markup.lineBreak, Role::lineBreak);
+        add(markup.carriageReturn, Role::lineBreak);
+        add(markup.noBreakHyphen, Role::noBreakHyphen);
+        add(markup.runProperties, Role::properties);
+        add("mc:Fallback", Role::fallback);
+    }
+
+    Role of(const char* name) const
+    {
+        size_t length = 0;
+        while (name[length] != '\0')
+            ++length;
+        const quint64 key = keyOf(std::string_view(name, length));
+        for (const Entry& entry : m_entries) {
+            if (entry.key == key && Xml::nameIs(name, entry.name))
+                return entry.role;
+        }
+        return Role::other;
+    }
+
+private:
+    struct Entry
+    {
+        quint64 key;
+        std::string_view name;
+        Role role;
+    };
+
+    // The first seven bytes and the length (up to 255).
+    static quint64 keyOf(std::string_view name)
+    {
+        quint64 key = quint64(std::min<size_t>(name.size(), 255)) << 56;
+        for (size_t i = 0; i < std::min<size_t>(name.size(), 7); ++i)
+            key |= quint64(static_cast<unsigned char>(name[i])) << (8 * i);
+        return key;
+    }
+
+    // An empty name stands for an element the vocabulary does not have.
+    void add(std::string_view name, Role role)
+    {
+        if (!name.empty())
+            m_entries.push_back({keyOf(name), name, role});
+    }
+
+    std::vector<Entry> m_entries; // in the order they are tried
+};
 
 } // namespace
 
@@ -50,15 +90,20 @@ void forEachParagraph(pugi::xml_node root, const ParagraphMarkup& markup,
     std::vector<Pending> pending;
     std::vector<size_t> open;       // positions in `pending` of the open paragraphs
     std::vector<size_t> textScopes; // for each open text element: the paragraphs open around it
+    std::vector<Role> entered;      // the roles of the elements entered and not yet left
     qint64 buffered = 0;
     std::string piece;
+    const Roles roles(markup);
 
+    const auto count = [&](qint64 bytes) {
+        buffered += bytes;
+        if (buffered > ExtractionLimits::maxTextBytes)
+            throw ExtractionException(u"Texte extrait trop volumineux"_qs);
+    };
     const auto addToOpen = [&](size_t paragraphs, std::string_view text) {
         for (size_t i = 0; i < paragraphs; ++i)
             pending[open[i]].text += text;
-        buffered += qint64(text.size() * paragraphs);
-        if (buffered > ExtractionLimits::maxTextBytes)
-            throw ExtractionException(u"Texte extrait trop volumineux"_qs);
+        count(qint64(text.size() * paragraphs));
     };
 
     Xml::walk(
@@ -66,7 +111,15 @@ void forEachParagraph(pugi::xml_node root, const ParagraphMarkup& markup,
         [&](pugi::xml_node node) {
             const pugi::xml_node_type type = node.type();
             if (type == pugi::node_pcdata || type == pugi::node_cdata) {
-                if (!textScopes.empty()) {
+                if (textScopes.empty())
+                    return false;
+                if (textScopes.back() == 1) {
+                    // The usual case, no text box: the text goes straight to its paragraph.
+                    std::string& text = pending[open[0]].text;
+                    const size_t before = text.size();
+                    Xml::appendText(text, node);
+                    count(qint64(text.size() - before));
+                } else {
                     piece.clear();
                     Xml::appendText(piece, node);
                     addToOpen(textScopes.back(), piece);
@@ -75,7 +128,8 @@ void forEachParagraph(pugi::xml_node root, const ParagraphMarkup& markup,
             }
             if (type != pugi::node_element)
                 return false;
-            switch (roleOf(node, markup)) {
+            const Role role = roles.of(node.name());
+            switch (role) {
             case Role::paragraph:
                 // A text box's text never runs into the words around it.
                 addToOpen(open.size(), " ");
@@ -96,18 +150,23 @@ void forEachParagraph(pugi::xml_node root, const ParagraphMarkup& markup,
                 break;
             case Role::fallback:
                 // The same content as the mc:Choice beside it, in an older form.
-                return !node.parent().child("mc:Choice");
+                if (node.parent().child("mc:Choice"))
+                    return false;
+                break;
             case Role::properties:
                 return false;
             case Role::other:
                 break;
             }
+            entered.push_back(role);
             return true;
         },
-        [&](pugi::xml_node node) {
-            if (Xml::nameIs(node.name(), markup.text)) {
+        [&](pugi::xml_node) {
+            const Role role = entered.back();
+            entered.pop_back();
+            if (role == Role::text) {
                 textScopes.pop_back();
-            } else if (Xml::nameIs(node.name(), markup.paragraph)) {
+            } else if (role == Role::paragraph) {
                 open.pop_back();
                 addToOpen(open.size(), " ");
                 if (open.empty()) {

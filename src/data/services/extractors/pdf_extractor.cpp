@@ -4,10 +4,18 @@
 #include "data/services/extractors/document_builder.h"
 #include "data/services/extractors/extraction_exception.h"
 
+#include <QThread>
+#include <algorithm>
 #include <climits>
+#include <condition_variable>
+#include <exception>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <poppler-document.h>
 #include <poppler-page.h>
+#include <thread>
+#include <vector>
 
 namespace lirafon {
 
@@ -48,6 +56,126 @@ void writePage(DocumentBuilder& builder, QStringView page)
     builder.writeParagraph(page.sliced(pieceStart));
 }
 
+// Laying out a page's text is nearly all the work, so several threads share it, each with a
+// document of its own (a poppler document is not shared between threads): one thread for every
+// eight pages, at most four, and none more than this many pages ahead of the writing.
+constexpr int maxLayoutThreads = 4;
+constexpr int pagesPerThread = 8;
+constexpr int pagesAhead = 2 * maxLayoutThreads;
+
+std::unique_ptr<poppler::document> load(const QByteArray& bytes)
+{
+    // poppler reads the bytes in place; `bytes` outlives the document.
+    std::unique_ptr<poppler::document> document(
+        poppler::document::load_from_raw_data(bytes.constData(), int(bytes.size())));
+    if (!document)
+        throw ExtractionException(u"PDF illisible : le document ne s’ouvre pas"_qs);
+    return document;
+}
+
+// The text of the page in reading order; none for a broken page.
+QString pageText(const poppler::document& document, int index)
+{
+    const std::unique_ptr<poppler::page> page(document.create_page(index));
+    return page ? toQString(page->text(poppler::rectf(), poppler::page::non_raw_non_physical_layout)) : QString();
+}
+
+// The pages' texts laid out by threads in the background and taken in page order. What a page
+// raised is raised where that page is taken, so pages before it are written as they would be
+// one after the other. The threads stop when the layout is dropped.
+class PageLayout
+{
+public:
+    PageLayout(const QByteArray& bytes, int pages) : m_pages(pages)
+    {
+        const int threads =
+            std::clamp(std::min(QThread::idealThreadCount(), pages / pagesPerThread), 1, maxLayoutThreads);
+        std::vector<std::unique_ptr<poppler::document>> documents;
+        for (int i = 0; i < threads; ++i)
+            documents.push_back(load(bytes));
+        try {
+            for (std::unique_ptr<poppler::document>& document : documents)
+                m_threads.emplace_back([this, own = std::move(document)] { layOut(*own); });
+        } catch (...) {
+            stop();
+            throw;
+        }
+    }
+    PageLayout(const PageLayout&) = delete;
+    PageLayout& operator=(const PageLayout&) = delete;
+
+    ~PageLayout() { stop(); }
+
+    QString take(int index)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_done.contains(index); });
+        Page page = std::move(m_done[index]);
+        m_done.erase(index);
+        m_taken = index + 1;
+        lock.unlock();
+        m_changed.notify_all();
+        if (page.failure)
+            std::rethrow_exception(page.failure);
+        return page.text;
+    }
+
+private:
+    struct Page
+    {
+        QString text;
+        std::exception_ptr failure;
+    };
+
+    // Lets the threads end after the page each is laying out, and waits for them.
+    void stop()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_next = m_pages;
+        }
+        m_changed.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+    void layOut(const poppler::document& document)
+    {
+        for (;;) {
+            int index = 0;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [&] { return m_next >= m_pages || m_next < m_taken + pagesAhead; });
+                if (m_next >= m_pages)
+                    return;
+                index = m_next++;
+            }
+            Page page;
+            try {
+                page.text = pageText(document, index);
+            } catch (...) {
+                page.failure = std::current_exception();
+            }
+            {
+                const std::lock_guard lock(m_mutex);
+                // Pages after a failed one are not needed.
+                if (page.failure)
+                    m_next = m_pages;
+                m_done.emplace(index, std::move(page));
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    const int m_pages;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_next = 0;  // the next page to lay out
+    int m_taken = 0; // pages taken so far
+    std::map<int, Page> m_done;
+    std::vector<std::thread> m_threads;
+};
+
 } // namespace
 
 ExtractionResult extractPdf(const QByteArray& bytes)
@@ -55,20 +183,15 @@ ExtractionResult extractPdf(const QByteArray& bytes)
     try {
         if (bytes.size() > INT_MAX)
             throw ExtractionException(u"PDF illisible : fichier trop volumineux"_qs);
-        // poppler reads the bytes in place; `bytes` outlives the document.
-        const std::unique_ptr<poppler::document> document(
-            poppler::document::load_from_raw_data(bytes.constData(), int(bytes.size())));
-        if (!document)
-            throw ExtractionException(u"PDF illisible : le document ne s’ouvre pas"_qs);
+        const std::unique_ptr<poppler::document> document = load(bytes);
         if (document->is_locked())
             throw ExtractionException(u"PDF illisible : le document est protégé par un mot de passe"_qs);
         DocumentBuilder builder;
         const int pages = document->pages();
-        for (int i = 0; i < pages; ++i) {
-            const std::unique_ptr<poppler::page> page(document->create_page(i));
-            if (!page)
-                continue; // a broken page
-            writePage(builder, toQString(page->text(poppler::rectf(), poppler::page::non_raw_non_physical_layout)));
+        if (pages > 0) {
+            PageLayout layout(bytes, pages);
+            for (int i = 0; i < pages; ++i)
+                writePage(builder, layout.take(i));
         }
         return builder.build(nullIfBlank(document->get_title()), nullIfBlank(document->get_author()));
     } catch (const ExtractionException&) {

@@ -94,7 +94,7 @@ public:
             [&](pugi::xml_node node) {
                 const pugi::xml_node_type type = node.type();
                 if (type == pugi::node_pcdata || type == pugi::node_cdata)
-                    Xml::appendText(m_buffer, node);
+                    Xml::appendText(m_section.text, node);
                 if (type != pugi::node_element)
                     return false;
                 const Kind kind = kindOf(node.name());
@@ -111,11 +111,9 @@ public:
                 if (kind != Kind::block && kind != Kind::heading)
                     return;
                 flush();
-                if (kind == Kind::heading && !m_section.title && !m_section.paragraphs.isEmpty()) {
-                    const QByteArray& last = m_section.paragraphs.last();
-                    m_section.title = DocumentBuilder::collapseSpaces(
-                        fromUtf8(std::string_view(last.constData(), size_t(last.size()))));
-                }
+                if (kind == Kind::heading && !m_section.title && m_section.paragraphCount() > 0)
+                    m_section.title =
+                        DocumentBuilder::collapseSpaces(fromUtf8(m_section.paragraph(m_section.paragraphCount() - 1)));
             });
         flush();
         if (!m_section.title)
@@ -125,11 +123,15 @@ public:
 
 private:
     // Paragraphs stay UTF-8: the builder decodes and collapses them in one pass.
+    // The text read since the last paragraph ends one, unless it is blank.
     void flush()
     {
-        if (!DocumentBuilder::isBlankUtf8(m_buffer))
-            m_section.paragraphs.append(QByteArray(m_buffer.data(), qsizetype(m_buffer.size())));
-        m_buffer.clear();
+        std::string& text = m_section.text;
+        const size_t start = m_section.ends.isEmpty() ? 0 : m_section.ends.last();
+        if (DocumentBuilder::isBlankUtf8(std::string_view(text).substr(start)))
+            text.resize(start);
+        else
+            m_section.ends.append(text.size());
     }
 
     static std::optional<QString> headTitle(const XmlPart& part)
@@ -148,7 +150,6 @@ private:
         return title;
     }
 
-    std::string m_buffer;
     std::vector<Kind> m_open; // the kinds of the elements entered and not yet left
     XhtmlSection m_section;
 };
@@ -240,9 +241,9 @@ qsizetype endOfSkipped(QStringView text, qsizetype from, QStringView name)
     return at;
 }
 
-// Markup that is not XML: every tag ends a paragraph; comments, unfinished tags, and script,
+// Markup that is not XML, without a title: every tag ends a paragraph; comments, unfinished tags, and script,
 // style, head and nav elements with their content are removed.
-QList<QByteArray> plainMarkupParagraphs(QStringView text)
+XhtmlSection plainMarkupSection(QStringView text)
 {
     QString flat;
     qsizetype i = 0;
@@ -267,15 +268,17 @@ QList<QByteArray> plainMarkupParagraphs(QStringView text)
         if (!tag.closing && !tag.selfClosing && isSkippedElement(tag))
             i = endOfSkipped(text, i, tag.name);
     }
-    QList<QByteArray> paragraphs;
+    XhtmlSection section;
     for (QStringView piece : QStringView(flat).split(u'\n')) {
         if (WhiteSpace::isBlank(piece))
             continue;
         const QString paragraph = DocumentBuilder::collapseSpaces(resolveReferences(piece));
-        if (!paragraph.isEmpty())
-            paragraphs.append(paragraph.toUtf8());
+        if (!paragraph.isEmpty()) {
+            section.text += paragraph.toStdString();
+            section.ends.append(section.text.size());
+        }
     }
-    return paragraphs;
+    return section;
 }
 
 } // namespace
@@ -287,8 +290,7 @@ XhtmlSection readXhtml(const std::function<QByteArray()>& read)
         return SectionReader().read(part);
     } catch (const XmlError&) {
         const QByteArray text = replaceHtmlEntities(decodeToUtf8(read()));
-        return XhtmlSection{std::nullopt,
-                            plainMarkupParagraphs(fromUtf8(std::string_view(text.constData(), size_t(text.size()))))};
+        return plainMarkupSection(fromUtf8(std::string_view(text.constData(), size_t(text.size()))));
     }
 }
 

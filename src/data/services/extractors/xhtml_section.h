@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace lirafon {
 
@@ -13,7 +15,16 @@ namespace lirafon {
 struct XhtmlSection
 {
     std::optional<QString> title;
-    QList<QByteArray> paragraphs;
+    // The paragraphs one after the other, each ending where its entry in `ends` says.
+    std::string text;
+    QList<size_t> ends;
+
+    qsizetype paragraphCount() const { return ends.size(); }
+    std::string_view paragraph(qsizetype index) const
+    {
+        const size_t start = index == 0 ? 0 : ends[index - 1];
+        return std::string_view(text).substr(start, ends[index] - start);
+    }
 };
 
 // Reads a content document, whose bytes `read` gives. Never fails: markup that is not

@@ -79,12 +79,11 @@ std::optional<char32_t> characterReference(std::string_view body)
 void appendResolved(std::string& out, const char* text)
 {
     for (;;) {
-        const char* amp = std::strchr(text, '&');
-        if (!amp) {
-            out.append(text);
-            return;
-        }
+        // One scan finds the next ampersand or the end.
+        const char* amp = text + std::strcspn(text, "&");
         out.append(text, size_t(amp - text));
+        if (*amp == '\0')
+            return;
         const char* semicolon = std::strchr(amp, ';');
         if (!semicolon)
             throw XmlError(u"« & » sans référence"_qs);

@@ -46,6 +46,9 @@ ZipArchive::ZipArchive(zip_t* archive, QByteArray bytes, QString label)
         if (needed > m_bytes.size())
             fail(u"entrées qui se chevauchent"_qs);
         m_names.append(QString::fromUtf8(zip_get_name(m_zip.get(), zip_uint64_t(i), 0)));
+        m_declared.append((stat.valid & ZIP_STAT_SIZE)
+                              ? qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(ExtractionLimits::maxEntryBytes)))
+                              : 0);
     }
 }
 
@@ -64,6 +67,12 @@ bool ZipArchive::contains(const QString& name) const
     return zip_name_locate(m_zip.get(), name.toUtf8().constData(), 0) >= 0;
 }
 
+qint64 ZipArchive::declaredSize(const QString& name) const
+{
+    const zip_int64_t index = zip_name_locate(m_zip.get(), name.toUtf8().constData(), 0);
+    return index < 0 ? 0 : m_declared[index];
+}
+
 std::optional<QByteArray> ZipArchive::read(const QString& name)
 {
     const zip_int64_t index = zip_name_locate(m_zip.get(), name.toUtf8().constData(), 0);
@@ -75,10 +84,7 @@ std::optional<QByteArray> ZipArchive::read(const QString& name)
 
     const qint64 limit = std::min(ExtractionLimits::maxEntryBytes, ExtractionLimits::maxArchiveBytes - m_inflated);
     // The declared size only sizes the first buffer; what counts is what inflates.
-    zip_stat_t stat;
-    qint64 declared = 0;
-    if (zip_stat_index(m_zip.get(), zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
-        declared = qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(limit)));
+    const qint64 declared = std::min(m_declared[index], limit);
     QByteArray out;
     out.resize(std::max<qint64>(declared + 1, 4096));
     qint64 used = 0;

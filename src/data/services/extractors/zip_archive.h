@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -19,9 +20,14 @@ public:
     ZipArchive(ZipArchive&&) noexcept = default;
     ZipArchive& operator=(ZipArchive&&) noexcept = default;
 
+    // The archive's own size in bytes.
+    qint64 size() const { return m_bytes.size(); }
     // Entry names in archive order.
     const QStringList& entryNames() const { return m_names; }
     bool contains(const QString& name) const;
+    // The inflated size the archive declares for the entry, 0 when it has none or declares none.
+    // Only a hint for sizing buffers: what counts is what read() inflates.
+    qint64 declaredSize(const QString& name) const;
     // The inflated bytes of the entry with exactly this name, none when there is no such entry.
     std::optional<QByteArray> read(const QString& name);
 
@@ -39,6 +45,7 @@ private:
     std::unique_ptr<struct zip, Discard> m_zip;
     QString m_label;
     QStringList m_names;
+    QList<qint64> m_declared; // the declared inflated size of each entry, capped at the entry limit
     qint64 m_inflated = 0;
 };
 

@@ -52,3 +52,22 @@ TEST(Pdf, UnreadableDocumentsRaise)
     EXPECT_EQ(extractionError(DocumentFormat::pdf, makePdf(locked)),
               u"PDF illisible : le document est protégé par un mot de passe"_qs);
 }
+
+// Pages are laid out by several threads at once: the text keeps the page order, and a page
+// that does not load among many is passed over as among few.
+TEST(Pdf, ManyPagesKeepTheirOrder)
+{
+    PdfFixture book{{}, u"Livre"_qs, QString()};
+    QStringList expected;
+    for (int page = 1; page <= 60; ++page) {
+        const QString line = u"Page "_qs + QString::number(page) + u" du livre."_qs;
+        book.pages.append({line});
+        expected.append(line);
+    }
+    QByteArray bytes = makePdf(book);
+    EXPECT_EQ(paragraphs(extract(DocumentFormat::pdf, bytes)), expected);
+
+    bytes.replace("/Kids [3 0 R ", "/Kids [999 0 R 3 0 R ");
+    bytes.replace("/Count 60", "/Count 61");
+    EXPECT_EQ(paragraphs(extract(DocumentFormat::pdf, bytes)), expected);
+}

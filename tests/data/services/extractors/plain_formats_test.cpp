@@ -3,6 +3,7 @@
 #include "data/services/extractors/delimited_text_extractor.h"
 #include "data/services/extractors/document_builder.h"
 #include "data/services/extractors/markdown_emphasis.h"
+#include "data/services/extractors/prose_extractor.h"
 #include "extraction_test_support.h"
 
 #include <QRegularExpression>
@@ -109,6 +110,62 @@ TEST(DocumentBuilder, CollapsesLikeTheRegexRuleFromUtf16AndUtf8)
         builder.writeUtf8Paragraph(text.toStdString());
         ASSERT_EQ(builder.build().text, expected) << text.toStdString();
         ASSERT_EQ(DocumentBuilder::isBlankUtf8(text.toStdString()), WhiteSpace::isBlank(text)) << text.toStdString();
+    }
+}
+
+// The UTF-8 check reads sixteen bytes at a time where it can: it must agree with Qt's on every
+// sequence of up to four bytes, at every place in the blocks it reads.
+TEST(DecodeText, Utf8CheckAgreesWithQt)
+{
+    const QByteArray latin = QString(u"é"_qs + u"a"_qs).repeated(20).toUtf8();
+    constexpr unsigned char tails[] = {0x00, 0x41, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC3, 0xFF};
+    int checked = 0;
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        for (int second = 0; second <= 0xFF; ++second) {
+            for (unsigned char third : tails) {
+                for (unsigned char fourth : {tails[2], tails[7], tails[9]}) {
+                    const char sequence[] = {char(lead), char(second), char(third), char(fourth)};
+                    QByteArray bytes = latin;
+                    bytes.insert(checked++ % 34, sequence, 4);
+                    ASSERT_EQ(isUtf8(bytes), QByteArrayView(bytes).isValidUtf8()) << bytes.toHex().toStdString();
+                    ASSERT_EQ(isUtf8(QByteArrayView(sequence, 4)), QByteArrayView(sequence, 4).isValidUtf8());
+                }
+            }
+        }
+    }
+    // A lead byte that ends a block of sixteen, its continuation in the next.
+    for (qsizetype at = 0; at < 34; ++at) {
+        QByteArray bytes(40, 'a');
+        bytes[at] = char(0xC3);
+        EXPECT_FALSE(isUtf8(bytes)) << at;
+        bytes[at + 1] = char(0xA9);
+        EXPECT_TRUE(isUtf8(bytes)) << at;
+    }
+}
+
+// Plain text that is UTF-8 is read from its bytes, other text once decoded: both readings must
+// give the same paragraphs for any text.
+TEST(PlainText, Utf8BytesReadLikeTheirDecodedText)
+{
+    const QStringList alphabet{
+        u"a"_qs,      u"mot"_qs,    u"été"_qs,    u"😀"_qs,      u"’"_qs,      u" "_qs,      u"  "_qs,
+        u"\t"_qs,     u"\n"_qs,     u"\r"_qs,     u"\r\n"_qs,   u"\n\n"_qs,   u"\u00A0"_qs, u"\u0085"_qs,
+        u"\u1680"_qs, u"\u2028"_qs, u"\u3000"_qs, u"\uFEFF"_qs, u"\u200B"_qs, u"\u000B"_qs, u"abcdefghijklmnopq"_qs};
+    quint32 seed = 3;
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        seed = seed * 1103515245u + 12345u;
+        const int parts = int((seed >> 16) % 20);
+        for (int i = 0; i < parts; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += alphabet[(seed >> 16) % alphabet.size()];
+        }
+        QByteArray bytes = text.toUtf8();
+        if (round % 3 == 0)
+            bytes.prepend("\xEF\xBB\xBF");
+        const ExtractionResult read = extract(DocumentFormat::plainText, bytes);
+        ASSERT_EQ(read.text, extractProse(decodeText(bytes)).text) << text.toStdString();
+        ASSERT_TRUE(read.chapters.isEmpty());
     }
 }
 
