@@ -30,6 +30,7 @@
 #include "features/player/lirafon_audio_handler.h"
 #include "features/player/player_controller.h"
 #include "features/reader/reader_controller.h"
+#include "features/reader/search_sheet_state.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
 #include "features/speak/media_take_player.h"
@@ -326,6 +327,12 @@ DocumentSheetState::DocumentSheetState(QObject* parent)
 
 PasteTextState::PasteTextState(QObject* parent)
     : PasteTextState(LirafonApp::current().libraryActions(), LirafonApp::current().router(), systemClipboard(), parent)
+{}
+
+// The search sheet's state works on the application's library, player and reader.
+SearchSheetState::SearchSheetState(QObject* parent)
+    : SearchSheetState(LirafonApp::current().libraryRepository(), LirafonApp::current().player(),
+                       LirafonApp::current().readerController(), parent)
 {}
 
 } // namespace lirafon

@@ -13,6 +13,8 @@ Rectangle {
     color: Theme.palette.background
     focus: true
 
+    readonly property ReaderSheets readerSheets: ReaderSheets {}
+
     function leave() {
         if (Router.canPop())
             Router.pop()
@@ -22,8 +24,10 @@ Rectangle {
     function openMore() {
         const id = Player.documentId
         Overlays.actionList(screen, [
-            menuEntry("bookmarks", "player.menu.marks", "player.menu.marksSub", null),
-            menuEntry("format_size", "player.menu.comfort", "player.menu.comfortSub", null),
+            menuEntry("bookmarks", "player.menu.marks", "player.menu.marksSub",
+                      () => screen.readerSheets.showAnnotations(screen, annotation => Player.requestSeek(annotation.startOffset))),
+            menuEntry("format_size", "player.menu.comfort", "player.menu.comfortSub",
+                      () => screen.readerSheets.showComfort(screen)),
             menuEntry("record_voice_over", "player.menu.voice", "player.menu.voiceSub", null),
             menuEntry("edit_note", "player.menu.text", "player.menu.textSub",
                       () => Router.push("/document/" + id + "/texte")),
@@ -72,6 +76,7 @@ Rectangle {
                     iconName: "format_list_bulleted"
                     iconColor: Theme.palette.text
                     tooltip: Strings.tr("player.chapters")
+                    onClicked: screen.readerSheets.showChapters(screen)
                 },
                 AppIconButton {
                     objectName: "playerSearch"
@@ -79,6 +84,8 @@ Rectangle {
                     iconName: "search"
                     iconColor: Theme.palette.text
                     tooltip: Strings.tr("player.search")
+                    onClicked: screen.readerSheets.showSearch(screen, Player.documentId, hit => Player.requestSeek(hit.start),
+                                                              Player.text)
                 },
                 AppIconButton {
                     objectName: "playerMore"
