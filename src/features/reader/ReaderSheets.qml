@@ -1,8 +1,8 @@
 import QtQuick
 import Lirafon
 
-// Opens the reader's sheets and the note editor over the window of a context item; a view that
-// opens them holds one (`ReaderSheets { id: readerSheets }`). Each returns a promise, settled once
+// Opens the reader's sheets over the window of a context item; a view that opens them holds one
+// (`ReaderSheets { id: readerSheets }`). Each returns a promise, settled once
 // when its overlay closes.
 QtObject {
     readonly property Component paragraphActionsComponent: Component {
@@ -10,9 +10,6 @@ QtObject {
     }
     readonly property Component annotationsComponent: Component {
         AnnotationsSheet {}
-    }
-    readonly property Component noteEditorComponent: Component {
-        NoteEditor {}
     }
     readonly property Component searchComponent: Component {
         SearchSheet {}
@@ -30,20 +27,9 @@ QtObject {
                                   { chapterPosition: chapterPosition, listen: listen, paragraph: paragraph })
     }
 
-    // `open` receives the chosen annotation ({ annotationId, kind, startOffset, … }).
-    function showAnnotations(context, open) {
-        return Overlays.showSheet(context, annotationsComponent, true, { open: open })
-    }
-
-    // Resolves to the text exactly as typed, or undefined when cancelled. `initialText` and
-    // `quote` may be undefined.
-    function editNote(context, initialText, quote) {
-        const properties = {}
-        if (initialText !== undefined)
-            properties.initialText = initialText
-        if (quote !== undefined)
-            properties.quote = quote
-        return Overlays.showDialog(context, noteEditorComponent, properties)
+    // `openAction` receives the chosen annotation ({ annotationId, kind, startOffset, … }).
+    function showAnnotations(context, openAction) {
+        return Overlays.showSheet(context, annotationsComponent, true, { openAction: openAction })
     }
 
     // `hitAction` receives the chosen hit ({ start, end, … }); `documentText` is the text the

@@ -8,13 +8,14 @@ import Lirafon
 AppSheet {
     id: sheet
 
-    // Receives the chosen annotation ({ annotationId, kind, startOffset, … }).
-    property var open: null
+    // Receives the chosen annotation ({ annotationId, kind, startOffset, … }). Not `open`: that
+    // would hide the popup's own function.
+    property var openAction: null
 
     function choose(annotation) {
         closeWith(undefined)
-        if (typeof open === "function")
-            open(annotation)
+        if (typeof openAction === "function")
+            openAction(annotation)
     }
 
     objectName: "annotationsSheet"
@@ -24,7 +25,6 @@ AppSheet {
     scrollable: false
 
     ColumnLayout {
-        implicitHeight: sheet.parent ? sheet.parent.height * 0.58 : 400
         spacing: 0
 
         AppTabBar {
@@ -48,9 +48,12 @@ AppSheet {
             }
         }
 
+        // The body takes 58 % of the screen's height; a layout makes its own implicit height, so the
+        // room is given to the lists.
         StackLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: Math.max(160, (sheet.parent ? sheet.parent.height * 0.58 : 400) - tabs.implicitHeight)
             currentIndex: tabs.currentIndex
 
             MarkList {

@@ -30,13 +30,13 @@ SwipeToDelete {
     function edit() {
         if (!isNote)
             return
-        readerSheets.editNote(root, body, undefined).then(text => {
+        noteEditing.edit(root, body, undefined).then(text => {
             if (text !== undefined)
                 Reader.editNoteById(annotationId, text)
         })
     }
 
-    readonly property ReaderSheets readerSheets: ReaderSheets {}
+    readonly property NoteEditing noteEditing: NoteEditing {}
 
     objectName: "markTile"
     Accessible.name: body !== "" ? body : quote

@@ -48,7 +48,7 @@ AppSheet {
 
     // A blank note stores nothing and the sheet stays.
     function addNote() {
-        readerSheets.editNote(content, undefined, paragraph.text).then(text => {
+        noteEditing.edit(content, undefined, paragraph.text).then(text => {
             if (text === undefined || WhiteSpace.isBlank(text))
                 return
             Reader.addNoteOn(text, chapterPosition, start, end, paragraph.text)
@@ -70,7 +70,7 @@ AppSheet {
         AppSnack.showWith(host, "Paragraphe copié.")
     }
 
-    readonly property ReaderSheets readerSheets: ReaderSheets {}
+    readonly property NoteEditing noteEditing: NoteEditing {}
     readonly property LearnSheets learnSheets: LearnSheets {}
 
     objectName: "paragraphActionsSheet"

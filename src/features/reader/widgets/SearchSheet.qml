@@ -100,7 +100,6 @@ AppSheet {
 
     ColumnLayout {
         id: content
-        implicitHeight: sheet.parent ? sheet.parent.height * 0.62 : 480
         spacing: 12
 
         AppTextField {
@@ -138,6 +137,7 @@ AppSheet {
         }
 
         AppText {
+            id: summary
             objectName: "searchSummary"
             Layout.fillWidth: true
             text: sheet.sheetState.summary
@@ -146,9 +146,13 @@ AppSheet {
             wrapMode: Text.Wrap
         }
 
+        // The whole body takes 62 % of the screen's height; a layout makes its own implicit height,
+        // so the room is given to the results.
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: Math.max(160, (sheet.parent ? sheet.parent.height * 0.62 : 480)
+                                                  - field.implicitHeight - summary.implicitHeight - 2 * content.spacing)
 
             EmptyState {
                 objectName: "searchEmpty"
