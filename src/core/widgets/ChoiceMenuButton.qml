@@ -25,6 +25,8 @@ AppIconButton {
         // Under the button, its end edge on the button's.
         x: root.mirrored ? 0 : root.width - width
         y: root.height + 4
+        // Kept inside the window.
+        margins: 8
         topPadding: 8
         bottomPadding: 8
         implicitWidth: Math.max(200, contentItem.implicitWidth + leftPadding + rightPadding)

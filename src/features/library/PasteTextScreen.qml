@@ -84,7 +84,8 @@ Rectangle {
                 Layout.fillHeight: true
                 lines: 4
                 placeholderText: Strings.tr("library.paste.bodyHint") + "\n\n" + Strings.tr("library.paste.bodyHintSub")
-                Component.onCompleted: area.forceActiveFocus()
+                // Once the page is in the window: the text is typed right away.
+                Component.onCompleted: Qt.callLater(() => bodyField.area.forceActiveFocus())
             }
 
             RowLayout {

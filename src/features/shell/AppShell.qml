@@ -32,6 +32,14 @@ Item {
     TextMetrics { id: label2; font: shell.labelFont; text: Strings.tr(shell.destinations[2].label) }
     TextMetrics { id: label3; font: shell.labelFont; text: Strings.tr(shell.destinations[3].label) }
 
+    // A back request goes to the page on top of the tab shown (RoutePage.takeBack).
+    function takeBack() {
+        const branch = branchLoaders.itemAt(Router.currentBranch) as Loader;
+        const stack = branch ? branch.item as RouteStack : null;
+        const top = stack ? stack.currentItem as RoutePage : null;
+        return !!top && top.takeBack();
+    }
+
     RowLayout {
         anchors.fill: parent
         spacing: 0
@@ -60,6 +68,7 @@ Item {
                 currentIndex: Router.currentBranch
 
                 Repeater {
+                    id: branchLoaders
                     model: 4
                     // A tab's stack is built the first time the tab is shown.
                     Loader {

@@ -16,12 +16,17 @@ ApplicationWindow {
     LayoutMirroring.childrenInherit: true
 
     RouteStack {
+        id: rootStack
         anchors.fill: parent
         pages: Router.rootPages
     }
 
-    // Escape (unless a text field has the focus), Alt+Left and the mouse's back button go back.
+    // Escape (unless a text field has the focus), Alt+Left and the mouse's back button go back,
+    // unless the page on top takes the request (RoutePage.takeBack).
     function back() {
+        const top = rootStack.currentItem as RoutePage;
+        if (top && top.takeBack())
+            return;
         Router.pop();
     }
     Shortcut {
@@ -30,7 +35,9 @@ ApplicationWindow {
         onActivated: window.back()
     }
     Shortcut {
-        sequences: [StandardKey.Back, "Alt+Left"]
+        // Not StandardKey.Back as well: it holds Alt+Left too, and a key bound twice only ever
+        // reports an ambiguity.
+        sequences: ["Alt+Left", "Back"]
         onActivated: window.back()
     }
     TapHandler {

@@ -245,6 +245,8 @@ AppSheet {
                 objectName: "deleteButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                leftPadding: 12
+                rightPadding: 12
                 text: Strings.tr("action.delete")
                 iconName: "delete"
                 color: Theme.palette.danger

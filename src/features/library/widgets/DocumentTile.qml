@@ -75,6 +75,8 @@ AppCard {
                                                                  tile.document.wordCount, tile.document.progress) : ""
                 textStyle: Theme.typography.bodySmall
                 color: Theme.palette.textSecondary
+                // At the start of the line in either direction, whatever the text's own.
+                horizontalAlignment: Text.AlignLeft
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
