@@ -108,24 +108,8 @@ public:
         return popup("paragraphActionsSheet");
     }
 
-    // The shown button whose text is `label`, under `root` (the window when null).
-    QQuickItem* labelled(const QString& label, QQuickItem* root = nullptr)
-    {
-        if (!root)
-            root = view->window()->contentItem();
-        if (!root->isVisible())
-            return nullptr;
-        if (root->property("text").toString() == label && root->inherits("QQuickAbstractButton"))
-            return root;
-        for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = labelled(label, child))
-                return found;
-        }
-        return nullptr;
-    }
-
     void click(const char* objectName) { ui->click(ui->find(QString::fromLatin1(objectName))); }
-    void clickLabelled(const QString& label) { ui->click(labelled(label)); }
+    void clickLabelled(const QString& label) { ui->click(ui->findByText(label)); }
 
     void openMenuEntry(const QString& label)
     {

@@ -104,7 +104,8 @@ AppSheet {
             caption: "Surligner"
         }
 
-        RowLayout {
+        // A positioner rather than a layout: the removal button comes and goes with the marks.
+        Row {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.bottomMargin: 12
@@ -122,12 +123,9 @@ AppSheet {
                 }
             }
 
-            Item {
-                Layout.fillWidth: true
-            }
-
             AppIconButton {
                 objectName: "removeHighlight"
+                anchors.verticalCenter: parent.verticalCenter
                 visible: sheet.highlightColor !== ""
                 iconName: "format_color_reset"
                 tooltip: "Retirer le surlignage"

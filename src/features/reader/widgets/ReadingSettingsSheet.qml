@@ -60,7 +60,11 @@ AppSheet {
             Layout.fillWidth: true
             caption: "Police"
             current: sheet.settings.typeface
-            options: ["system", "serif", "monospace"].map(value => ({ value: value, label: ReaderViews.typefaceLabel(value) }))
+            options: [
+                { value: "system", label: ReaderViews.typefaceLabel("system") },
+                { value: "serif", label: ReaderViews.typefaceLabel("serif") },
+                { value: "monospace", label: ReaderViews.typefaceLabel("monospace") }
+            ]
             onChosen: value => Reader.changeSettings({ typeface: value })
         }
 
@@ -69,7 +73,11 @@ AppSheet {
             Layout.fillWidth: true
             caption: "Largeur de colonne"
             current: sheet.settings.width
-            options: ["narrow", "medium", "wide"].map(value => ({ value: value, label: ReaderViews.widthLabel(value) }))
+            options: [
+                { value: "narrow", label: ReaderViews.widthLabel("narrow") },
+                { value: "medium", label: ReaderViews.widthLabel("medium") },
+                { value: "wide", label: ReaderViews.widthLabel("wide") }
+            ]
             onChosen: value => Reader.changeSettings({ width: value })
         }
 
