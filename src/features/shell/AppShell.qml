@@ -81,11 +81,10 @@ Item {
                 }
             }
 
-            // The mini player stands here once the player exists.
-            Item {
-                id: miniPlayerSlot
+            // The mini player, shown while a document is loaded.
+            MiniPlayer {
                 Layout.fillWidth: true
-                Layout.preferredHeight: childrenRect.height
+                Layout.preferredHeight: implicitHeight
             }
 
             NavigationBar {

@@ -45,6 +45,8 @@ Item {
         screenKeptOn = wanted
     }
 
+    readonly property PlayerSheets sheets: PlayerSheets {}
+
     Connections {
         target: Player
         function onChanged() {
@@ -85,6 +87,12 @@ Item {
             onParagraphActionsRequested: paragraph => body.readerSheets.showParagraphActions(
                                              body, Math.max(0, Player.currentChapterIndex),
                                              () => Player.requestSeek(paragraph.offset), paragraph)
+        }
+
+        TransportBar {
+            Layout.fillWidth: true
+            onVoiceRequested: sheets.showVoiceSheet(body)
+            onSleepRequested: sheets.showSleepSheet(body)
         }
     }
 }

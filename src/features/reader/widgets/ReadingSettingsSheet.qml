@@ -99,31 +99,31 @@ AppSheet {
             Layout.fillWidth: true
             spacing: 0
 
-            ComfortSwitch {
+            SwitchRow {
                 objectName: "justifySwitch"
                 Layout.fillWidth: true
-                title: "Texte justifié"
-                line: "Aligne les deux bords ; peut creuser des blancs sur une colonne étroite"
-                on: sheet.settings.justify
-                onToggled: on => Reader.changeSettings({ justify: on })
+                text: "Texte justifié"
+                hint: "Aligne les deux bords ; peut creuser des blancs sur une colonne étroite"
+                checked: sheet.settings.justify
+                onToggled: Reader.changeSettings({ justify: checked })
             }
 
-            ComfortSwitch {
+            SwitchRow {
                 objectName: "followSwitch"
                 Layout.fillWidth: true
-                title: "Suivre la lecture"
-                line: "Fait défiler le texte au rythme de la voix"
-                on: sheet.settings.followSpeech
-                onToggled: on => Reader.changeSettings({ followSpeech: on })
+                text: "Suivre la lecture"
+                hint: "Fait défiler le texte au rythme de la voix"
+                checked: sheet.settings.followSpeech
+                onToggled: Reader.changeSettings({ followSpeech: checked })
             }
 
-            ComfortSwitch {
+            SwitchRow {
                 objectName: "keepAwakeSwitch"
                 Layout.fillWidth: true
-                title: "Garder l’écran allumé"
-                line: "Empêche la mise en veille tant qu’un document est ouvert"
-                on: sheet.settings.keepScreenOn
-                onToggled: on => Reader.changeSettings({ keepScreenOn: on })
+                text: "Garder l’écran allumé"
+                hint: "Empêche la mise en veille tant qu’un document est ouvert"
+                checked: sheet.settings.keepScreenOn
+                onToggled: Reader.changeSettings({ keepScreenOn: checked })
             }
         }
     }
