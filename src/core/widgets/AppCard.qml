@@ -32,11 +32,13 @@ PressableScale {
             }
 
             Rectangle {
+                objectName: "cardOutline"
                 anchors.fill: parent
                 radius: 20
                 color: Theme.palette.card
-                border.width: 1
-                border.color: root.borderColor
+                // An interactive card reached by the keyboard shows it with a stronger outline.
+                border.width: root.visualFocus ? 2 : 1
+                border.color: root.visualFocus ? Theme.palette.brand : root.borderColor
             }
         }
     }
