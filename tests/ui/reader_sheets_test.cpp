@@ -472,6 +472,16 @@ TEST_F(ReaderSheetsTest, RemovingTheWholeTextFailsAndLeavesEverythingAsItWas)
     EXPECT_TRUE(ui->find(u"removeButton"_qs)->isEnabled());
     EXPECT_EQ(app->readerController().query(), u"seul"_qs);
 
+    // The clear button empties the search: the mode button and the footer go, the mode stays.
+    click("clearSearch");
+    wait();
+    EXPECT_EQ(ui->text(u"searchField"_qs), QString());
+    EXPECT_TRUE(app->readerController().query().isEmpty());
+    EXPECT_EQ(ui->text(u"searchSummary"_qs), u"Recherche insensible aux accents et aux majuscules."_qs);
+    EXPECT_FALSE(ui->find(u"searchModeButton"_qs));
+    EXPECT_FALSE(ui->find(u"removeButton"_qs));
+    EXPECT_EQ(ui->findPopup(u"searchSheet"_qs)->property("title").toString(), u"Retirer des passages"_qs);
+
     // Cancelled or confirmed, Escape on the sheet keeps the player.
     ui->key(Qt::Key_Escape);
     wait(400);

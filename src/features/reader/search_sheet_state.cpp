@@ -108,12 +108,6 @@ void SearchSheetState::edit(const QString& text)
     m_reader.search(m_documentText, text);
 }
 
-void SearchSheetState::clear()
-{
-    setChosen({});
-    m_reader.clearSearch();
-}
-
 void SearchSheetState::toggle(qint64 start)
 {
     QList<qint64> chosen = m_chosen;

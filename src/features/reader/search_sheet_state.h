@@ -77,10 +77,9 @@ public:
     bool shown() const { return m_shown; }
     void setShown(bool shown);
 
-    // The field's text changed: the ticks go and the reader searches the sheet's text.
+    // The field's text changed (emptied by its clear button too): the ticks go and the reader
+    // searches the sheet's text, or clears the search.
     Q_INVOKABLE void edit(const QString& text);
-    // The field's clear button.
-    Q_INVOKABLE void clear();
     Q_INVOKABLE void toggleMode() { setSelecting(!m_selecting); }
     // Ticks the hit that starts there, or unticks it.
     Q_INVOKABLE void toggle(qint64 start);

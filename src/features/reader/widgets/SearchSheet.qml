@@ -43,11 +43,6 @@ AppSheet {
         })
     }
 
-    function clearField() {
-        field.clear()
-        sheetState.clear()
-    }
-
     objectName: "searchSheet"
     title: selecting ? "Retirer des passages" : "Rechercher"
     subtitle: selecting ? "Cochez les occurrences à effacer du texte" : "Les accents et les majuscules sont ignorés"
@@ -102,37 +97,18 @@ AppSheet {
         id: content
         spacing: 12
 
-        AppTextField {
+        SearchField {
             id: field
             objectName: "searchField"
             Layout.fillWidth: true
-            leftPadding: 48
-            rightPadding: 48
             placeholderText: "Rechercher dans le document"
-            placeholderTextColor: Theme.palette.textMuted
             inputMethodHints: Qt.ImhNoPredictiveText
             Component.onCompleted: text = Reader.query
-            onTextEdited: sheet.sheetState.edit(text)
-
-            AppIcon {
-                anchors.left: parent.left
-                anchors.leftMargin: 16
-                anchors.verticalCenter: parent.verticalCenter
-                name: "search"
-                size: 20
-                color: Theme.palette.textMuted
-            }
-
-            AppIconButton {
-                objectName: "clearSearch"
-                anchors.right: parent.right
-                anchors.rightMargin: 4
-                anchors.verticalCenter: parent.verticalCenter
-                visible: field.text !== ""
-                iconName: "close"
-                iconSize: 18
-                tooltip: "Effacer"
-                onClicked: sheet.clearField()
+            // The reader holds the query as typed: only the user's changes (the clear button's too)
+            // differ from it.
+            onTextChanged: {
+                if (text !== Reader.query)
+                    sheet.sheetState.edit(text)
             }
         }
 
