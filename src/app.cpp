@@ -34,6 +34,7 @@
 #include "features/player/lirafon_audio_handler.h"
 #include "features/player/player_controller.h"
 #include "features/reader/reader_controller.h"
+#include "features/reader/search_sheet_state.h"
 #include "features/scan/camera_broker.h"
 #include "features/scan/desktop_image_picker.h"
 #include "features/scan/scan_actions.h"
@@ -441,6 +442,12 @@ ChapterEditorController::ChapterEditorController(QObject* parent)
 
 TextEditorController::TextEditorController(QObject* parent)
     : TextEditorController(LirafonApp::current().libraryRepository(), LirafonApp::current().player(), parent)
+{}
+
+// The search sheet's state works on the application's library, player and reader.
+SearchSheetState::SearchSheetState(QObject* parent)
+    : SearchSheetState(LirafonApp::current().libraryRepository(), LirafonApp::current().player(),
+                       LirafonApp::current().readerController(), parent)
 {}
 
 // The file list's state belongs to its screen, over the application's device shelf.

@@ -20,6 +20,8 @@ T.Popup {
     property bool dismissible: true
     property var result: undefined
     property bool delivered: false
+    // What scrolls the body of a scrollable sheet (for `FocusInView`).
+    readonly property Flickable bodyFlickable: bodyFlick
 
     // Room taken by an on-screen keyboard, when the platform shows one.
     readonly property var inputMethod: Qt.inputMethod
@@ -109,6 +111,7 @@ T.Popup {
                     }
 
                     AppText {
+                        objectName: "sheetSubtitle"
                         Layout.fillWidth: true
                         visible: root.subtitle !== ""
                         text: root.subtitle

@@ -13,17 +13,21 @@ Rectangle {
     color: Theme.palette.background
     focus: true
 
+    readonly property ReaderSheets readerSheets: ReaderSheets {}
+
     function leave() {
         if (Router.canPop())
             Router.pop()
     }
 
-    // The document menu. Entries whose sheets have not landed yet open nothing.
+    // The document menu.
     function openMore() {
         const id = Player.documentId
         Overlays.actionList(screen, [
-            menuEntry("bookmarks", "player.menu.marks", "player.menu.marksSub", null),
-            menuEntry("format_size", "player.menu.comfort", "player.menu.comfortSub", null),
+            menuEntry("bookmarks", "player.menu.marks", "player.menu.marksSub",
+                      () => screen.readerSheets.showAnnotations(screen, annotation => Player.requestSeek(annotation.startOffset))),
+            menuEntry("format_size", "player.menu.comfort", "player.menu.comfortSub",
+                      () => screen.readerSheets.showComfort(screen)),
             menuEntry("record_voice_over", "player.menu.voice", "player.menu.voiceSub",
                       () => sheets.showVoiceSheet(screen)),
             menuEntry("edit_note", "player.menu.text", "player.menu.textSub",
@@ -78,6 +82,7 @@ Rectangle {
                     iconName: "format_list_bulleted"
                     iconColor: Theme.palette.text
                     tooltip: Strings.tr("player.chapters")
+                    onClicked: screen.readerSheets.showChapters(screen)
                 },
                 AppIconButton {
                     objectName: "playerSearch"
@@ -85,6 +90,8 @@ Rectangle {
                     iconName: "search"
                     iconColor: Theme.palette.text
                     tooltip: Strings.tr("player.search")
+                    onClicked: screen.readerSheets.showSearch(screen, Player.documentId, hit => Player.requestSeek(hit.start),
+                                                              Player.text)
                 },
                 AppIconButton {
                     objectName: "playerMore"

@@ -31,13 +31,13 @@ class ReaderController : public QObject
     Q_OBJECT
     Q_PROPERTY(lirafon::ReadingSettingsValue settings READ settingsValue NOTIFY settingsChanged)
     // The bound document's annotations by start offset, and the same split by kind.
-    Q_PROPERTY(AnnotationListModel* annotations READ annotationModel CONSTANT)
-    Q_PROPERTY(AnnotationListModel* bookmarks READ bookmarkModel CONSTANT)
-    Q_PROPERTY(AnnotationListModel* highlights READ highlightModel CONSTANT)
-    Q_PROPERTY(AnnotationListModel* notes READ noteModel CONSTANT)
+    Q_PROPERTY(lirafon::AnnotationListModel* annotations READ annotationModel CONSTANT)
+    Q_PROPERTY(lirafon::AnnotationListModel* bookmarks READ bookmarkModel CONSTANT)
+    Q_PROPERTY(lirafon::AnnotationListModel* highlights READ highlightModel CONSTANT)
+    Q_PROPERTY(lirafon::AnnotationListModel* notes READ noteModel CONSTANT)
     // The query as typed, its hits and the selected hit (-1 for none) change together.
     Q_PROPERTY(QString query READ query NOTIFY searchChanged)
-    Q_PROPERTY(SearchHitListModel* hits READ hitModel CONSTANT)
+    Q_PROPERTY(lirafon::SearchHitListModel* hits READ hitModel CONSTANT)
     Q_PROPERTY(int selectedHit READ selectedHit NOTIFY searchChanged)
 
 public:

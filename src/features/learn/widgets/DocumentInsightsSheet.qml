@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Lirafon
 
 // The key sentences and recurring names of the document in the player; a tap closes the sheet,
@@ -100,41 +99,20 @@ AppSheet {
             visible: root.hasDocument && root.current
             spacing: 0
 
-            T.TabBar {
+            AppTabBar {
                 id: tabs
                 objectName: "insightsTabs"
                 Layout.fillWidth: true
                 Layout.leftMargin: 20
                 Layout.rightMargin: 20
-                implicitHeight: 48
-                spacing: 0
 
-                contentItem: ListView {
-                    model: tabs.contentModel
-                    currentIndex: tabs.currentIndex
-                    orientation: ListView.Horizontal
-                    boundsBehavior: Flickable.StopAtBounds
-                    flickableDirection: Flickable.AutoFlickIfNeeded
-                    highlightMoveDuration: 0
-                }
-
-                InsightsTab {
+                AppTabButton {
                     objectName: "keyPointsTab"
                     text: Strings.tr("learn.insights.keyPoints", { count: sentenceList.count })
                 }
-                InsightsTab {
+                AppTabButton {
                     objectName: "namesTab"
                     text: Strings.tr("learn.insights.names", { count: nameList.count })
-                }
-
-                background: Rectangle {
-                    Rectangle {
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        height: 1
-                        color: Theme.palette.divider
-                    }
                 }
             }
 
@@ -178,40 +156,6 @@ AppSheet {
                         onClicked: root.seekTo(firstOffset)
                     }
                 }
-            }
-        }
-    }
-
-    component InsightsTab: T.TabButton {
-        id: tab
-
-        hoverEnabled: true
-        implicitWidth: implicitContentWidth + 32
-        implicitHeight: 48
-
-        contentItem: AppText {
-            text: tab.text
-            textStyle: Theme.typography.labelLarge
-            color: tab.checked ? Theme.palette.brand : Theme.palette.textSecondary
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
-
-        background: Item {
-            PressOverlay {
-                anchors.fill: parent
-                radius: 12
-                control: tab
-            }
-
-            Rectangle {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: tab.checked || tab.visualFocus ? 3 : 0
-                radius: 1.5
-                color: tab.visualFocus && !tab.checked ? Theme.palette.textMuted : Theme.palette.brand
             }
         }
     }

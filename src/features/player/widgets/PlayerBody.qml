@@ -13,6 +13,8 @@ Item {
     // The keep-awake switch is on by this screen's request.
     property bool screenKeptOn: false
 
+    readonly property ReaderSheets readerSheets: ReaderSheets {}
+
     function scrollText(direction, page) {
         surface.scrollText(direction, page)
     }
@@ -82,6 +84,9 @@ Item {
             id: surface
             Layout.fillWidth: true
             Layout.fillHeight: true
+            onParagraphActionsRequested: paragraph => body.readerSheets.showParagraphActions(
+                                             body, Math.max(0, Player.currentChapterIndex),
+                                             () => Player.requestSeek(paragraph.offset), paragraph)
         }
 
         TransportBar {
