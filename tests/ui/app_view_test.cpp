@@ -1,12 +1,16 @@
 #include "app.h"
 #include "app_view.h"
+#include "core/theme/theme_controller.h"
 #include "data/local/file_store.h"
 #include "data/repositories/device_library_repository.h"
 #include "data/repositories/library_repository.h"
 #include "data/repositories/storage_repository.h"
 #include "data/services/preferences_service.h"
+#include "features/shell/dialog_broker.h"
 #include "router/app_router.h"
 #include "router/route_table.h"
+#include "support/file_helpers.h"
+#include "support/run_task.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +18,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
@@ -187,5 +192,59 @@ TEST_F(AppViewTest, EverySharedObjectIsMadeOnFirstUseAndReleasedWithTheView)
     app.speechEngine();
     app.appearanceController();
     view.reset();
+    EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
+}
+
+TEST_F(AppViewTest, TheFirstFrameShowsTheChosenThemeAndThePage)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(folder);
+    test::writeFile(folder + u"/preferences.json"_qs, R"({"onboarding_completed":true,"theme_mode":"dark"})");
+
+    auto view = AppView::create();
+    ASSERT_TRUE(view && view->app());
+    auto* theme = view->engine().singletonInstance<ThemeController*>(qmlTypeId("Lirafon", 1, 0, "Theme"));
+    ASSERT_TRUE(theme);
+    // No blend from the desktop's palette: the stored theme from the start.
+    EXPECT_EQ(theme->palette(), AppPalette::dark());
+    view->window()->resize(1280, 720);
+    view->window()->show();
+    const QImage first = view->window()->grabWindow();
+    // The page background, and the rail already in place (no entrance from an empty window).
+    EXPECT_EQ(first.pixelColor(640, 360), AppPalette::dark().background);
+    EXPECT_EQ(first.pixelColor(4, 600), AppPalette::dark().surface);
+    EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
+}
+
+// The dialog host is built by the first request (start-up does not wait for it), serves that
+// request, and serves the next ones itself.
+TEST_F(AppViewTest, TheSystemDialogsAreBuiltOnTheirFirstRequest)
+{
+    auto view = open();
+    ASSERT_TRUE(view && view->app());
+    view->app()->registerPlugin(QString::fromUtf16(DialogBroker::filePluginName));
+    DialogBroker& broker = view->app()->dialogs();
+    EXPECT_FALSE(view->window()->findChild<QObject*>(u"fileDialog"_qs));
+
+    // Answers once the named dialog shows, with what it would have chosen.
+    const auto answerWhenShown = [&](const QString& dialogName, const QString& path, bool& shown) {
+        QTimer::singleShot(200, view->window(), [&, dialogName, path] {
+            const QObject* dialog = view->window()->findChild<QObject*>(dialogName);
+            shown = dialog && dialog->property("visible").toBool();
+            broker.answer(QUrl::fromLocalFile(path));
+        });
+    };
+    bool fileShown = false;
+    answerWhenShown(u"fileDialog"_qs, u"/tmp/chosen.txt"_qs, fileShown);
+    const QString fileTitle = u"Choisir un document à écouter"_qs;
+    const QStringList extensions = {u"txt"_qs};
+    EXPECT_EQ(test::runTask(broker.chooseFile(fileTitle, extensions)), u"/tmp/chosen.txt"_qs);
+    EXPECT_TRUE(fileShown);
+
+    bool folderShown = false;
+    answerWhenShown(u"folderDialog"_qs, u"/tmp/chosen"_qs, folderShown);
+    const QString folderTitle = u"Choisir un dossier"_qs;
+    EXPECT_EQ(test::runTask(broker.chooseFolder(folderTitle)), u"/tmp/chosen"_qs);
+    EXPECT_TRUE(folderShown);
     EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
 }

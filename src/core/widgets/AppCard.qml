@@ -13,6 +13,7 @@ PressableScale {
     property bool shadow: false
 
     pressedScale: 0.98
+    radius: 20
     Accessible.role: interactive ? Accessible.Button : Accessible.Grouping
     Accessible.ignored: !interactive && semanticsLabel === ""
 
@@ -22,22 +23,30 @@ PressableScale {
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         implicitHeight: implicitContentHeight + topPadding + bottomPadding
         padding: root.cardPadding
+    }
 
-        background: Item {
-            AppShadow {
-                anchors.fill: parent
-                visible: root.shadow
-                shadows: Theme.cardShadow(Theme.palette.shadow, Theme.dark)
-                radius: 20
-            }
+    // The card under its content, with the state layer between the two.
+    background: Item {
+        AppShadow {
+            anchors.fill: parent
+            visible: root.shadow
+            shadows: Theme.cardShadow(Theme.palette.shadow, Theme.dark)
+            radius: 20
+        }
 
-            Rectangle {
-                anchors.fill: parent
-                radius: 20
-                color: Theme.palette.card
-                border.width: 1
-                border.color: root.borderColor
-            }
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: Theme.palette.card
+            border.width: 1
+            border.color: root.borderColor
+        }
+
+        PressOverlay {
+            anchors.fill: parent
+            radius: 20
+            control: root
+            active: root.interactive
         }
     }
 }

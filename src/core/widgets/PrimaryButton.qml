@@ -15,6 +15,7 @@ T.AbstractButton {
     readonly property bool active: enabled && !loading
     readonly property color contentColor: active ? Theme.palette.onBrand : Theme.palette.textMuted
 
+    hoverEnabled: true
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: 54
     leftPadding: 20
@@ -49,6 +50,14 @@ T.AbstractButton {
             visible: !root.active
             radius: 16
             color: Theme.palette.sunken
+        }
+
+        PressOverlay {
+            anchors.fill: parent
+            radius: 16
+            control: root
+            color: Theme.palette.onBrand
+            active: root.active
         }
     }
 

@@ -4,11 +4,13 @@ import QtQuick.Layouts
 import Lirafon
 
 // The four tabs with their own stacks, the mini-player slot, and the navigation: a rail from a
-// width of 840, a bottom bar below it.
+// width of 840, a bottom bar below it. Only the one shown is built.
 Item {
     id: shell
 
     readonly property bool wide: width >= 840
+    // Navigation labels are drawn, and measured for the bar, at the text scale capped at 1.3.
+    readonly property real labelScale: Math.min(Theme.textScale, 1.3)
 
     // The four destinations in branch order.
     readonly property var destinations: [
@@ -18,28 +20,20 @@ Item {
         { label: "nav.speak", icon: "mic" }
     ]
 
-    // The bar shows its labels only when each fits in a quarter of the width, measured in the
-    // label style at the text scale capped at 1.3.
-    readonly property bool labelsFit: Math.max(label0.advanceWidth, label1.advanceWidth, label2.advanceWidth,
-                                               label3.advanceWidth) <= width / 4
-    readonly property font labelFont: Qt.font({
-        pixelSize: Theme.typography.labelMedium.size * Math.min(Theme.textScale, 1.3) / Theme.textScale,
-        weight: Theme.typography.labelMedium.weight
-    })
-
-    TextMetrics { id: label0; font: shell.labelFont; text: Strings.tr(shell.destinations[0].label) }
-    TextMetrics { id: label1; font: shell.labelFont; text: Strings.tr(shell.destinations[1].label) }
-    TextMetrics { id: label2; font: shell.labelFont; text: Strings.tr(shell.destinations[2].label) }
-    TextMetrics { id: label3; font: shell.labelFont; text: Strings.tr(shell.destinations[3].label) }
-
     RowLayout {
         anchors.fill: parent
         spacing: 0
 
-        NavigationRail {
-            visible: shell.wide
+        Loader {
+            active: shell.wide
+            visible: active
             Layout.fillHeight: true
-            destinations: shell.destinations
+            sourceComponent: NavigationRail {
+                destinations: shell.destinations
+                currentIndex: Router.currentBranch
+                labelScale: shell.labelScale
+                onSelected: index => Router.selectTab(index)
+            }
         }
         Rectangle {
             visible: shell.wide
@@ -79,11 +73,16 @@ Item {
                 Layout.preferredHeight: childrenRect.height
             }
 
-            NavigationBar {
-                visible: !shell.wide
+            Loader {
+                active: !shell.wide
+                visible: active
                 Layout.fillWidth: true
-                destinations: shell.destinations
-                showLabels: shell.labelsFit
+                sourceComponent: NavigationBar {
+                    destinations: shell.destinations
+                    currentIndex: Router.currentBranch
+                    labelScale: shell.labelScale
+                    onSelected: index => Router.selectTab(index)
+                }
             }
         }
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import Lirafon
 
 // The application window: the root route stack over everything, the desktop back keys and
@@ -17,6 +16,7 @@ ApplicationWindow {
 
     RouteStack {
         anchors.fill: parent
+        focus: true
         pages: Router.rootPages
     }
 
@@ -39,27 +39,23 @@ ApplicationWindow {
         onTapped: window.back()
     }
 
-    FileDialog {
-        id: fileDialog
-        fileMode: FileDialog.OpenFile
-        onAccepted: Dialogs.answer(selectedFile)
-        onRejected: Dialogs.cancel()
-    }
-    FolderDialog {
-        id: folderDialog
-        onAccepted: Dialogs.answer(selectedFolder)
-        onRejected: Dialogs.cancel()
+    // The system dialogs are built on the first request, so start-up never waits for them.
+    Loader {
+        id: systemDialogs
+        active: false
     }
     Connections {
         target: Dialogs
+        enabled: !systemDialogs.active
         function onFileRequested(title, nameFilters) {
-            fileDialog.title = title;
-            fileDialog.nameFilters = nameFilters;
-            fileDialog.open();
+            window.buildDialogs({ folder: false, title: title, nameFilters: nameFilters });
         }
         function onFolderRequested(title) {
-            folderDialog.title = title;
-            folderDialog.open();
+            window.buildDialogs({ folder: true, title: title, nameFilters: [] });
         }
+    }
+    function buildDialogs(request) {
+        systemDialogs.setSource("SystemDialogs.qml", { firstRequest: request });
+        systemDialogs.active = true;
     }
 }
