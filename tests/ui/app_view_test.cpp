@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -247,4 +248,73 @@ TEST_F(AppViewTest, TheSystemDialogsAreBuiltOnTheirFirstRequest)
     EXPECT_EQ(test::runTask(broker.chooseFolder(folderTitle)), u"/tmp/chosen"_qs);
     EXPECT_TRUE(folderShown);
     EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
+}
+
+namespace {
+
+// The focus ring that a control shows inside itself, if it has one.
+QQuickItem* focusRingOf(QQuickItem* item)
+{
+    QQuickItem* ring = findItem(item, u"focusRing"_qs);
+    return ring && ring->isVisible() ? ring : nullptr;
+}
+
+bool showsOnScreen(QQuickItem* item)
+{
+    for (QQuickItem* it = item; it; it = it->parentItem()) {
+        if (!it->isVisible() || it->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Tab goes round the controls of the screen, each showing the ring where the focus is; none is
+// an invisible stop. The onboarding, then the home tab with the rail and with the bar.
+TEST_F(AppViewTest, EveryTabStopShowsWhereTheFocusIs)
+{
+    auto view = open();
+    ASSERT_TRUE(view && view->app());
+    QQuickWindow* window = view->window();
+    const auto tabRound = [&](const char* where, int expectedStops) {
+        QSet<QQuickItem*> stops;
+        for (int i = 0; i < 2 * expectedStops; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            settle(20);
+            QQuickItem* focused = window->activeFocusItem();
+            ASSERT_TRUE(focused) << where;
+            EXPECT_TRUE(showsOnScreen(focused)) << where << ": " << focused->objectName().toStdString();
+            EXPECT_TRUE(focusRingOf(focused)) << where << ": " << focused->objectName().toStdString();
+            stops.insert(focused);
+        }
+        EXPECT_EQ(stops.size(), expectedStops) << where;
+    };
+    tabRound("onboarding", 2);
+
+    view->app()->preferences().markOnboardingCompleted();
+    view->app()->router().go(u"/home"_qs);
+    settle(400);
+    tabRound("rail", 4);
+    window->resize(600, 700);
+    settle(100);
+    tabRound("bar", 4);
+    EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
+}
+
+TEST_F(AppViewTest, ThePointerBecomesAHandOverWhatCanBeClicked)
+{
+    auto view = open();
+    ASSERT_TRUE(view && view->app());
+    QQuickWindow* window = view->window();
+    QQuickItem* next = findVisible(window, "nextButton");
+    ASSERT_TRUE(next);
+    const QPoint onButton = next->mapToScene(QPointF(next->width() / 2, next->height() / 2)).toPoint();
+    QTest::mouseMove(window, onButton);
+    settle();
+    EXPECT_TRUE(next->property("hovered").toBool());
+    EXPECT_EQ(window->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(window, QPoint(20, window->height() / 2));
+    settle();
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 }

@@ -10,6 +10,7 @@ Rectangle {
     // The corner radius of the shape it goes round.
     property real controlRadius: 0
 
+    objectName: "focusRing"
     anchors.fill: parent
     anchors.margins: -4
     radius: controlRadius > 0 ? controlRadius + 4 : 0

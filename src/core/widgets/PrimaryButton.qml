@@ -70,7 +70,8 @@ T.AbstractButton {
 
     MouseArea {
         anchors.fill: parent
-        enabled: root.loading
+        // Only while loading: even a disabled MouseArea would set the arrow over the button.
+        visible: root.loading
         acceptedButtons: Qt.AllButtons
     }
 }

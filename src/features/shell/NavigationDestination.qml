@@ -25,6 +25,9 @@ T.AbstractButton {
     rightPadding: 8
     topPadding: 6
     bottomPadding: 6
+    // The state layer and the focus ring stay inside the rail or the bar cell.
+    leftInset: 4
+    rightInset: 4
     text: label
     Accessible.name: label
     Accessible.role: Accessible.PageTab
