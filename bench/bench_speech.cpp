@@ -1,13 +1,18 @@
-// Time from speak to the first audio buffer of a 3000-character French chunk, beside the time
-// espeak-ng alone takes to synthesise the first sentence of that chunk.
+// Time to the first audio buffer, beside espeak-ng alone from its synthesis call to its first
+// audio callback with samples for the same 3000-character French chunk: ours from speak for that
+// chunk, and from play for a loaded 2,000,000-character document.
 
+#include "data/services/audio_focus_service.h"
 #include "data/services/audio_output.h"
 #include "data/services/espeak_synthesizer.h"
+#include "data/services/preferences_service.h"
 #include "data/services/tts_service.h"
+#include "features/player/player_controller.h"
 #include "peer_report.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -32,9 +37,14 @@ QString frenchChunk()
     return chunk.left(3000);
 }
 
-QString firstSentence(const QString& chunk)
+QString longDocument()
 {
-    return chunk.left(chunk.indexOf(u'.') + 1);
+    const QString chunk = frenchChunk();
+    QString text;
+    text.reserve(2'000'000 + chunk.size());
+    while (text.size() < 2'000'000)
+        text += chunk;
+    return text.left(2'000'000);
 }
 
 // Notes when the first samples arrive and then plays nothing.
@@ -56,12 +66,18 @@ public:
     bool gotFirst = false;
 };
 
-int ignoreAudio(short*, int, espeak_EVENT*)
+// Notes the first callback that carries samples, then stops the synthesis.
+QElapsedTimer peerTimer;
+qint64 peerFirstAudioNs = -1;
+
+int firstAudio(short* samples, int count, espeak_EVENT*)
 {
-    return 0;
+    if (peerFirstAudioNs < 0 && samples && count > 0)
+        peerFirstAudioNs = peerTimer.nsecsElapsed();
+    return peerFirstAudioNs < 0 ? 0 : 1;
 }
 
-void espeakAloneFirstSentence(benchmark::State& state)
+void espeakAloneFirstAudio(benchmark::State& state)
 {
     espeak_ng_InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
@@ -70,17 +86,17 @@ void espeakAloneFirstSentence(benchmark::State& state)
         return;
     }
     espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 100, nullptr);
-    espeak_SetSynthCallback(ignoreAudio);
+    espeak_SetSynthCallback(firstAudio);
     espeak_VOICE selector{};
     selector.languages = "fr-fr";
     espeak_ng_SetVoiceByProperties(&selector);
-    const QByteArray sentence = firstSentence(frenchChunk()).toUtf8();
+    const QByteArray chunk = frenchChunk().toUtf8();
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        espeak_ng_Synthesize(sentence.constData(), std::size_t(sentence.size()) + 1, 0, POS_CHARACTER, 0,
+        peerFirstAudioNs = -1;
+        peerTimer.start();
+        espeak_ng_Synthesize(chunk.constData(), std::size_t(chunk.size()) + 1, 0, POS_CHARACTER, 0,
                              espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, nullptr);
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        state.SetIterationTime(double(peerFirstAudioNs < 0 ? peerTimer.nsecsElapsed() : peerFirstAudioNs) / 1e9);
     }
 }
 
@@ -105,6 +121,40 @@ void oursFirstAudioBuffer(benchmark::State& state)
     }
 }
 
+// The whole road from the play button: engine readiness, the audio session, the loop, the chunk
+// at the position handed to the engine, the first samples written.
+void oursPlayToFirstAudioBuffer(benchmark::State& state)
+{
+    const QTemporaryDir home;
+    PreferencesService preferences(PreferencesStore::load(home.filePath(u"preferences.json"_qs)));
+    preferences.writeSpeechSettings(SpeechSettings{}.copyWith({.languageCode = u"fr-fr"_qs}));
+    AudioFocusService focus;
+    focus.configure();
+    auto output = std::make_unique<FirstBufferOutput>();
+    FirstBufferOutput* sink = output.get();
+    TtsService service(std::make_unique<EspeakSynthesizer>(std::move(output)));
+    PlayerController player(
+        service, preferences, focus, [] { return QStringList{}; }, [](const QString&, const ReadingPosition&) {},
+        [](const SessionRecord&) {}, Clock::system());
+    DocumentContent content;
+    content.document.id = u"bench"_qs;
+    content.text = longDocument();
+    QCoro::waitFor(player.open(content));
+    QCoro::waitFor(player.loadVoices());
+    for (auto _ : state) {
+        sink->gotFirst = false;
+        QElapsedTimer timer;
+        timer.start();
+        player.requestPlay();
+        if (!sink->gotFirst)
+            QCoreApplication::exec();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        QCoro::waitFor(player.stop());
+    }
+    player.dispose();
+    QCoro::waitFor(service.dispose());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -112,19 +162,25 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     // espeak-ng alone runs first, before our worker thread exists: the library takes one thread at a time.
-    benchmark::RegisterBenchmark("espeak_ng_first_sentence", espeakAloneFirstSentence)
+    benchmark::RegisterBenchmark("espeak_ng_first_audio_callback", espeakAloneFirstAudio)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ours_speak_to_first_audio_buffer", oursFirstAudioBuffer)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ours_play_to_first_audio_buffer", oursPlayToFirstAudioBuffer)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     bench::PeerReport collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
-    const double ours = collector.millis["ours_speak_to_first_audio_buffer"];
-    const double peer = collector.millis["espeak_ng_first_sentence"];
-    std::printf("ratio speak to first audio of 3000 characters vs espeak-ng first sentence: %.2f\n",
-                peer > 0 ? ours / peer : 0.0);
+    const double peer = collector.millis["espeak_ng_first_audio_callback"];
+    const auto ratio = [&](const char* ours) { return peer > 0 ? collector.millis[ours] / peer : 0.0; };
+    std::printf("ratio speak to first audio of 3000 characters vs espeak-ng first audio callback: %.2f\n",
+                ratio("ours_speak_to_first_audio_buffer"));
+    std::printf("ratio play to first audio of a 2,000,000-character document vs espeak-ng first audio callback: "
+                "%.2f\n",
+                ratio("ours_play_to_first_audio_buffer"));
     return 0;
 }

@@ -1,9 +1,17 @@
+# Folders of Windows-only code, which a mingw-w64 project of their own builds (see
+# tests/host/windows), never the Linux build's globs.
+set(LIRAFON_WINDOWS_ONLY_DIRS src/host/windows)
+
 # Source lists are gathered per folder so that adding a file needs no edit here.
 function(lirafon_glob_sources out)
   set(files)
   foreach(dir IN LISTS ARGN)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}"
       "${CMAKE_SOURCE_DIR}/${dir}/*.cpp" "${CMAKE_SOURCE_DIR}/${dir}/*.h")
+    foreach(windows_dir IN LISTS LIRAFON_WINDOWS_ONLY_DIRS)
+      list(FILTER found EXCLUDE REGEX "^${windows_dir}/")
+    endforeach()
+    list(TRANSFORM found PREPEND "${CMAKE_SOURCE_DIR}/")
     list(APPEND files ${found})
   endforeach()
   # A library whose folders hold no code yet still needs one translation unit.

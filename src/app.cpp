@@ -16,12 +16,19 @@
 #include "data/services/preferences_service.h"
 #include "data/services/storage_access_service.h"
 #include "data/services/tts_service.h"
+#include "features/learn/learn_controller.h"
 #include "features/onboarding/onboarding_actions.h"
+#include "features/player/lirafon_audio_handler.h"
+#include "features/player/player_controller.h"
+#include "features/reader/reader_controller.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
+#include "features/speak/media_take_player.h"
+#include "features/speak/speak_controller.h"
 #include "router/app_router.h"
 
 #include <QCoro/QCoroTask>
+#include <QLocale>
 
 namespace lirafon {
 
@@ -30,18 +37,64 @@ LirafonApp* running = nullptr;
 }
 
 LirafonApp::LirafonApp(std::unique_ptr<PreferencesService> preferences, std::unique_ptr<FileStore> fileStore,
-                       std::unique_ptr<AppDatabase> database, std::unique_ptr<AudioFocusService> audioFocus,
-                       Clock& clock, QObject* parent)
+                       std::unique_ptr<AppDatabase> database, std::unique_ptr<LirafonAudioHandler> audioHandler,
+                       std::unique_ptr<AudioFocusService> audioFocus, Clock& clock,
+                       SpeechEngineFactory speechEngineFactory, QObject* parent)
     : QObject(parent), m_preferences(std::move(preferences)), m_fileStore(std::move(fileStore)),
-      m_database(std::move(database)), m_audioFocus(std::move(audioFocus)), m_clock(clock)
+      m_database(std::move(database)), m_audioHandler(std::move(audioHandler)), m_audioFocus(std::move(audioFocus)),
+      m_clock(clock), m_speechEngineFactory(std::move(speechEngineFactory))
 {
     running = this;
+    makePlayer();
+}
+
+// The player exists before any view: it takes the repositories' two calls in their place, and
+// its voices load at once without being waited for.
+void LirafonApp::makePlayer()
+{
+    SpeechEngine& speech = speechEngine();
+    LibraryRepository& library = libraryRepository();
+    LearningRepository& learning = learningRepository();
+    m_player = std::make_unique<PlayerController>(
+        speech, *m_preferences, *m_audioFocus, [] { return QLocale::system().uiLanguages(); },
+        [&library](const QString& id, const ReadingPosition& position) { library.savePosition(id, position); },
+        [&learning](const SessionRecord& session) { learning.recordSession(session); }, m_clock);
+    followPlayer(*m_player);
+    m_player->requestVoices();
+}
+
+void LirafonApp::detach()
+{
+    if (m_player)
+        QCoro::waitFor(runGuarded([this]() -> QCoro::Task<> {
+            QCoro::Task<> stopping = m_player->stop();
+            co_await std::move(stopping);
+        }));
 }
 
 LirafonApp::~LirafonApp()
 {
+    // The media notification stops publishing before the player it follows is released.
+    callGuarded([&] {
+        if (m_audioHandler)
+            m_audioHandler->detach();
+    });
     // The shared objects go first, in the reverse order of their making; each step runs even
     // when one before it failed.
+    callGuarded([&] {
+        // The player stores its place and its session before the database closes.
+        if (m_player)
+            m_player->dispose();
+    });
+    callGuarded([&] { m_player.reset(); });
+    callGuarded([&] {
+        if (m_reader)
+            m_reader->dispose();
+        m_reader.reset();
+    });
+    // The speaking controller disposes the speaking repository, and so the recorder.
+    callGuarded([&] { m_speak.reset(); });
+    callGuarded([&] { m_learn.reset(); });
     callGuarded([&] { m_appearance.reset(); });
     callGuarded([&] {
         // The speech engine stops speaking and closes its event stream.
@@ -146,7 +199,7 @@ StorageRepository& LirafonApp::storageRepository()
 SpeechEngine& LirafonApp::speechEngine()
 {
     if (!m_speech)
-        m_speech = std::make_unique<TtsService>();
+        m_speech = m_speechEngineFactory ? m_speechEngineFactory() : std::make_unique<TtsService>();
     return *m_speech;
 }
 
@@ -155,6 +208,37 @@ AppearanceController& LirafonApp::appearanceController()
     if (!m_appearance)
         m_appearance = std::make_unique<AppearanceController>(*m_preferences);
     return *m_appearance;
+}
+
+LearnController& LirafonApp::learnController()
+{
+    if (!m_learn)
+        m_learn = std::make_unique<LearnController>(learningRepository(), *m_preferences);
+    return *m_learn;
+}
+
+SpeakController& LirafonApp::speakController()
+{
+    if (!m_speak)
+        m_speak = std::make_unique<SpeakController>(speakingRepository(), m_clock, &MediaTakePlayer::create);
+    return *m_speak;
+}
+
+ReaderController& LirafonApp::readerController()
+{
+    if (!m_reader)
+        m_reader = std::make_unique<ReaderController>(annotationRepository(), *m_preferences, m_clock);
+    return *m_reader;
+}
+
+void LirafonApp::followPlayer(PlayerController& player)
+{
+    if (m_audioHandler)
+        m_audioHandler->attach(player);
+    connect(&player, &PlayerController::contentChanged, this, [this] {
+        if (m_reader)
+            m_reader->clearSearch();
+    });
 }
 
 } // namespace lirafon

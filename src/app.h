@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace lirafon {
@@ -15,11 +16,16 @@ class Clock;
 class DeviceLibraryRepository;
 class DialogBroker;
 class FileStore;
+class LearnController;
+class LirafonAudioHandler;
 class LearningRepository;
 class LibraryRepository;
 class OcrService;
 class OnboardingActions;
+class PlayerController;
 class PreferencesService;
+class ReaderController;
+class SpeakController;
 class SpeakingRepository;
 class SpeechEngine;
 class StorageRepository;
@@ -32,9 +38,15 @@ class LirafonApp : public QObject
     Q_OBJECT
 
 public:
+    // Makes the speech engine; by default the platform's.
+    using SpeechEngineFactory = std::function<std::unique_ptr<SpeechEngine>()>;
+
+    // Makes the player, which starts loading the voices. The media notification is none when it
+    // could not be started.
     LirafonApp(std::unique_ptr<PreferencesService> preferences, std::unique_ptr<FileStore> fileStore,
-               std::unique_ptr<AppDatabase> database, std::unique_ptr<AudioFocusService> audioFocus, Clock& clock,
-               QObject* parent = nullptr);
+               std::unique_ptr<AppDatabase> database, std::unique_ptr<LirafonAudioHandler> audioHandler,
+               std::unique_ptr<AudioFocusService> audioFocus, Clock& clock,
+               SpeechEngineFactory speechEngineFactory = {}, QObject* parent = nullptr);
     ~LirafonApp() override;
 
     // The running application; only the QML singleton registrations reach it this way.
@@ -44,7 +56,13 @@ public:
     FileStore& fileStore() { return *m_fileStore; }
     AppDatabase& database() { return *m_database; }
     AudioFocusService& audioFocus() { return *m_audioFocus; }
+    // None without a media notification.
+    LirafonAudioHandler* audioHandler() { return m_audioHandler.get(); }
     Clock& clock() { return m_clock; }
+
+    // The application is leaving (its window closed, or it was told to end): the reading stops,
+    // with its place and its listening session stored.
+    void detach();
 
     // The platform back-ends the host registered, by plugin name.
     void registerPlugin(const QString& name) { m_plugins.append(name); }
@@ -63,14 +81,27 @@ public:
     SpeakingRepository& speakingRepository();
     StorageRepository& storageRepository();
     SpeechEngine& speechEngine();
+    PlayerController& player() { return *m_player; }
     AppearanceController& appearanceController();
+    LearnController& learnController();
+    SpeakController& speakController();
+    ReaderController& readerController();
+
+    // What follows the player, wired right after it is made: the media notification publishes it,
+    // and the reader drops its search whenever the player takes another content (a hit of an
+    // earlier text is never shown, selected or removed).
+    void followPlayer(PlayerController& player);
 
 private:
+    void makePlayer();
+
     std::unique_ptr<PreferencesService> m_preferences;
     std::unique_ptr<FileStore> m_fileStore;
     std::unique_ptr<AppDatabase> m_database;
+    std::unique_ptr<LirafonAudioHandler> m_audioHandler;
     std::unique_ptr<AudioFocusService> m_audioFocus;
     Clock& m_clock;
+    SpeechEngineFactory m_speechEngineFactory;
 
     QStringList m_plugins;
     std::unique_ptr<DialogBroker> m_dialogs;
@@ -84,7 +115,11 @@ private:
     std::unique_ptr<SpeakingRepository> m_speaking;
     std::unique_ptr<StorageRepository> m_storage;
     std::unique_ptr<SpeechEngine> m_speech;
+    std::unique_ptr<PlayerController> m_player;
     std::unique_ptr<AppearanceController> m_appearance;
+    std::unique_ptr<LearnController> m_learn;
+    std::unique_ptr<SpeakController> m_speak;
+    std::unique_ptr<ReaderController> m_reader;
 };
 
 } // namespace lirafon

@@ -9,6 +9,7 @@
 #include "data/local/file_store.h"
 #include "data/services/audio_focus_service.h"
 #include "data/services/preferences_service.h"
+#include "features/player/lirafon_audio_handler.h"
 #include "features/settings/appearance_controller.h"
 
 #include <QLocale>
@@ -74,6 +75,11 @@ public:
 
 std::unique_ptr<AppView> AppView::create()
 {
+    return create(Options{});
+}
+
+std::unique_ptr<AppView> AppView::create(Options options)
+{
     static LocalOnly localOnly;
     prepareToolkit();
     std::unique_ptr<AppView> view(new AppView);
@@ -81,17 +87,30 @@ std::unique_ptr<AppView> AppView::create()
     view->m_engine->addUrlInterceptor(&localOnly);
     // Where the module's QML files are; Qt 6.4 does not look there by itself.
     view->m_engine->addImportPath(u"qrc:/qt/qml"_qs);
-    view->start();
+    view->start(std::move(options));
     const QList<QObject*> roots = view->m_engine->rootObjects();
     view->m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (!view->m_window)
         return nullptr;
+    if (LirafonAudioHandler* handler = view->m_app ? view->m_app->audioHandler() : nullptr) {
+        // A click on the media notification brings the window forward.
+        QQuickWindow* window = view->m_window;
+        QObject::connect(handler, &MprisService::raiseRequested, window, [window] {
+            window->show();
+            window->raise();
+            window->requestActivate();
+        });
+    }
     return view;
 }
 
-AppView::~AppView() = default;
+AppView::~AppView()
+{
+    if (m_app)
+        m_app->detach();
+}
 
-void AppView::start()
+void AppView::start(Options options)
 {
     std::unique_ptr<PreferencesService> preferences;
     std::unique_ptr<FileStore> fileStore;
@@ -105,10 +124,12 @@ void AppView::start()
         m_engine->load(startupFailureView);
         return;
     }
+    std::unique_ptr<LirafonAudioHandler> audioHandler = startAudioService();
     auto audioFocus = std::make_unique<AudioFocusService>();
     audioFocus->configure();
-    m_app = std::make_unique<LirafonApp>(std::move(preferences), std::move(fileStore), std::move(database),
-                                         std::move(audioFocus), Clock::system());
+    m_app = std::make_unique<LirafonApp>(
+        std::move(preferences), std::move(fileStore), std::move(database), std::move(audioHandler),
+        std::move(audioFocus), options.clock ? *options.clock : Clock::system(), std::move(options.speechEngine));
     m_engine->load(mainView);
     // After the load, which registers the module's types; before the window is shown.
     followAppearance(*m_engine, m_app->appearanceController());

@@ -1,22 +1,35 @@
 #pragma once
 
 #include <QQmlApplicationEngine>
+#include <functional>
 #include <memory>
 
 class QQuickWindow;
 
 namespace lirafon {
 
+class Clock;
 class LirafonApp;
+class SpeechEngine;
 
 // The application's view: start-up, the engine with its window, and the root behind it.
 class AppView
 {
 public:
+    // What the application runs on; the program takes the defaults (the system clock and the
+    // platform's speech engine), tests their fakes.
+    struct Options
+    {
+        Clock* clock = nullptr;
+        std::function<std::unique_ptr<SpeechEngine>()> speechEngine;
+    };
+
     // Opens storage and the audio session and loads the window; when storage cannot be opened,
     // the window shows the start-up failure page and nothing else is made. None when no window
     // could be made.
     static std::unique_ptr<AppView> create();
+    static std::unique_ptr<AppView> create(Options options);
+    // The application is detached first (the reading stops and is stored), then taken down.
     ~AppView();
 
     QQuickWindow* window() const { return m_window; }
@@ -26,7 +39,7 @@ public:
 
 private:
     AppView() = default;
-    void start();
+    void start(Options options);
 
     // Declared before the engine so that the view tree goes first at tear-down.
     std::unique_ptr<LirafonApp> m_app;

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "app.h"
+#include "features/learn/learn_controller.h"
 #include "features/onboarding/onboarding_actions.h"
+#include "features/player/player_controller.h"
+#include "features/reader/reader_controller.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
+#include "features/speak/speak_controller.h"
 #include "router/app_router.h"
 
 #include <QQmlEngine>
@@ -68,6 +72,59 @@ public:
     static OnboardingActions* create(QQmlEngine*, QJSEngine*)
     {
         return borrowed(LirafonApp::current().onboardingActions());
+    }
+};
+
+struct LearnSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::LearnController)
+    QML_NAMED_ELEMENT(Learn)
+    QML_SINGLETON
+
+public:
+    static LearnController* create(QQmlEngine*, QJSEngine*)
+    {
+        return borrowed(LirafonApp::current().learnController());
+    }
+};
+
+struct PlayerSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::PlayerController)
+    QML_NAMED_ELEMENT(Player)
+    QML_SINGLETON
+
+public:
+    static PlayerController* create(QQmlEngine*, QJSEngine*) { return borrowed(LirafonApp::current().player()); }
+};
+
+struct SpeakSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::SpeakController)
+    QML_NAMED_ELEMENT(Speak)
+    QML_SINGLETON
+
+public:
+    static SpeakController* create(QQmlEngine*, QJSEngine*)
+    {
+        return borrowed(LirafonApp::current().speakController());
+    }
+};
+
+struct ReaderSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::ReaderController)
+    QML_NAMED_ELEMENT(Reader)
+    QML_SINGLETON
+
+public:
+    static ReaderController* create(QQmlEngine*, QJSEngine*)
+    {
+        return borrowed(LirafonApp::current().readerController());
     }
 };
 

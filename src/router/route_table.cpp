@@ -12,7 +12,7 @@ const QList<RouteDefinition>& routeTable()
         {u"/home"_qs, {}, 0, T::standard, {}},
         {u"/library"_qs, {}, 1, T::standard, {}},
         {u"/library/fichiers"_qs, {}, 1, T::standard, u"/library"_qs},
-        {u"/learn"_qs, {}, 2, T::standard, {}},
+        {u"/learn"_qs, u"features/learn/LearnScreen.qml"_qs, 2, T::standard, {}},
         {u"/speak"_qs, {}, 3, T::standard, {}},
         {u"/settings"_qs, {}, std::nullopt, T::standard, {}},
         {u"/settings/privacy"_qs, {}, std::nullopt, T::standard, u"/settings"_qs},

@@ -27,8 +27,8 @@ TestCase {
         compare(Theme.appearanceMode, data.mode)
         compare(Theme.dark, data.dark)
         // The colours on screen reach the new palette once the change has run.
-        tryVerify(() => Qt.colorEqual(Theme.palette.background, data.background), 1000)
-        verify(Qt.colorEqual(Theme.palette.brand, data.brand))
+        tryVerify(() => Qt.colorEqual(Theme.palette.background, data.background)
+                  && Qt.colorEqual(Theme.palette.brand, data.brand), 1000)
         verify(Qt.colorEqual(Theme.typography.bodyLarge.color, Theme.palette.text))
     }
 

@@ -6,6 +6,19 @@
 
 namespace lirafon::test {
 
+namespace {
+
+// Lets resumed coroutines and queued calls run before time moves on. A queued call may queue
+// another (a coroutine awaiting a signal is resumed through a queued call of its own), and one
+// pass only delivers what was queued before it began, so a few passes run each chain to its end.
+void runQueuedWork()
+{
+    for (int pass = 0; pass < 10; ++pass)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
 class VirtualClock::VirtualTimer final : public ClockTimer
 {
 public:
@@ -58,8 +71,7 @@ void VirtualClock::advance(qint64 ms)
 {
     const qint64 target = m_monotonicMs + ms;
     for (;;) {
-        // Let resumed coroutines and queued calls run before looking for the next deadline.
-        QCoreApplication::processEvents();
+        runQueuedWork();
         VirtualTimer* next = nullptr;
         qint64 deadline = std::numeric_limits<qint64>::max();
         for (VirtualTimer* timer : m_timers) {
@@ -78,7 +90,7 @@ void VirtualClock::advance(qint64 ms)
         emit next->timeout();
     }
     m_monotonicMs = target;
-    QCoreApplication::processEvents();
+    runQueuedWork();
 }
 
 } // namespace lirafon::test

@@ -1,6 +1,7 @@
 #include "app.h"
 #include "app_view.h"
 #include "core/theme/theme_controller.h"
+#include "core/utils/clock.h"
 #include "data/local/file_store.h"
 #include "data/repositories/device_library_repository.h"
 #include "data/repositories/library_repository.h"
@@ -9,6 +10,7 @@
 #include "features/shell/dialog_broker.h"
 #include "router/app_router.h"
 #include "router/route_table.h"
+#include "support/fake_speech_engine.h"
 #include "support/file_helpers.h"
 #include "support/run_task.h"
 
@@ -80,9 +82,18 @@ class AppViewTest : public ::testing::Test
 protected:
     void SetUp() override { WarningCollector::warnings().clear(); }
 
+    // The application over a speech engine of its own: the tests hear nothing.
+    static std::unique_ptr<AppView> create()
+    {
+        AppView::Options options;
+        options.speechEngine = [] { return std::make_unique<test::FakeSpeechEngine>(Clock::system()); };
+        return AppView::create(std::move(options));
+    }
+
+    // The same, its window shown at 1280 × 720.
     std::unique_ptr<AppView> open()
     {
-        auto view = AppView::create();
+        auto view = create();
         EXPECT_TRUE(view) << WarningCollector::warnings().join(u'\n').toStdString();
         if (view) {
             view->window()->resize(1280, 720);
@@ -202,7 +213,7 @@ TEST_F(AppViewTest, TheFirstFrameShowsTheChosenThemeAndThePage)
     QDir().mkpath(folder);
     test::writeFile(folder + u"/preferences.json"_qs, R"({"onboarding_completed":true,"theme_mode":"dark"})");
 
-    auto view = AppView::create();
+    auto view = create();
     ASSERT_TRUE(view && view->app());
     auto* theme = view->engine().singletonInstance<ThemeController*>(qmlTypeId("Lirafon", 1, 0, "Theme"));
     ASSERT_TRUE(theme);

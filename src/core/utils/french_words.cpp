@@ -38,9 +38,9 @@ constexpr std::u16string_view stopWordList[] = {
 };
 } // namespace
 
-QString fold(QStringView text)
+QString fold(QStringView text, QList<qsizetype>* sources)
 {
-    return TextFolding::fold(text, vocabularyFold);
+    return TextFolding::fold(text, vocabularyFold, sources);
 }
 
 bool isStopWord(QStringView word)

@@ -1,7 +1,7 @@
 #include "data/local/recording_dao.h"
 
-#include "data/local/stored_values.h"
 #include "data/local/app_database.h"
+#include "data/local/stored_values.h"
 
 namespace lirafon {
 
@@ -80,6 +80,27 @@ void RecordingDao::insert(const VoiceRecording& take)
 void RecordingDao::deleteRecording(const QString& id)
 {
     m_database.connection().prepare("DELETE FROM recordings WHERE id = ?").bind(id).run();
+}
+
+QStringList RecordingDao::allIds()
+{
+    SqliteStatement statement = m_database.connection().prepare("SELECT id FROM recordings");
+    QStringList ids;
+    while (statement.step())
+        ids.append(statement.text("id"));
+    return ids;
+}
+
+qint64 RecordingDao::count()
+{
+    SqliteStatement statement = m_database.connection().prepare("SELECT COUNT(*) AS total FROM recordings");
+    statement.step();
+    return statement.integer("total");
+}
+
+void RecordingDao::deleteAllRows()
+{
+    m_database.connection().prepare("DELETE FROM recordings").run();
 }
 
 } // namespace lirafon

@@ -3,6 +3,7 @@
 #include "domain/entities/voice_recording.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace lirafon {
 
@@ -19,6 +20,10 @@ public:
     QList<VoiceRecording> all(qint64 limit);
     void insert(const VoiceRecording& recording);
     void deleteRecording(const QString& id);
+    // The ids of every stored take, whatever their number.
+    QStringList allIds();
+    qint64 count();
+    void deleteAllRows();
 
 private:
     AppDatabase& m_database;

@@ -5,6 +5,7 @@
 #include "core/utils/text_segmenter.h"
 #include "data/local/file_store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,7 +25,7 @@ SpeakingRepository::SpeakingRepository(AppDatabase& database, const FileStore& f
 
 QList<VoiceRecording> SpeakingRepository::all()
 {
-    return newest(100);
+    return m_dao.all(100);
 }
 
 QCoro::Task<> SpeakingRepository::start()
@@ -58,8 +59,10 @@ QCoro::Task<std::optional<VoiceRecording>> SpeakingRepository::stop(TakeDetails 
     take.exercise = details.exercise;
     take.focus = details.focus;
     take.analysis = details.analysis;
-    take.path = *path;
-    take.duration = std::chrono::milliseconds(m_clock.monotonicMs() - startedMs);
+    take.path = QDir(m_fileStore.supportDirectory()).relativeFilePath(*path);
+    // Whole seconds, as the row keeps them, so that this take and its listed row agree.
+    take.duration =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::milliseconds(m_clock.monotonicMs() - startedMs));
     take.createdAt = *startedAt;
     take.words = details.quote ? TextSegmenter::countWords(*details.quote) : 0;
     take.documentId = details.documentId;
@@ -98,19 +101,23 @@ QCoro::Task<> SpeakingRepository::deleteRecording(VoiceRecording recording)
 
 QCoro::Task<qint64> SpeakingRepository::deleteAll()
 {
-    const QList<VoiceRecording> takes = newest(10'000);
-    for (const VoiceRecording& take : takes) {
-        m_dao.deleteRecording(take.id);
-        deleteFileOf(take.id);
-    }
-    co_return takes.size();
+    const QStringList ids = m_dao.allIds();
+    m_dao.deleteAllRows();
+    for (const QString& id : ids)
+        deleteFileOf(id);
+    co_return ids.size();
+}
+
+qint64 SpeakingRepository::count()
+{
+    return m_dao.count();
 }
 
 QCoro::Task<qint64> SpeakingRepository::pruneMissingFiles()
 {
     qint64 removed = 0;
-    for (const VoiceRecording& take : newest(1000)) {
-        if (take.path.isEmpty() || !QFileInfo::exists(take.path)) {
+    for (const VoiceRecording& take : m_dao.all(1000)) {
+        if (!audioFileOf(take)) {
             m_dao.deleteRecording(take.id);
             ++removed;
         }
@@ -118,34 +125,36 @@ QCoro::Task<qint64> SpeakingRepository::pruneMissingFiles()
     co_return removed;
 }
 
-QCoro::Task<> SpeakingRepository::dispose()
+std::optional<QString> SpeakingRepository::audioFileOf(const VoiceRecording& take) const
+{
+    if (!take.path.isEmpty()) {
+        const QString stored = QDir(m_fileStore.supportDirectory()).absoluteFilePath(take.path);
+        if (QFileInfo(stored).isFile())
+            return stored;
+    }
+    const std::optional<QString> named = fileOf(take.id);
+    if (named && QFileInfo(*named).isFile())
+        return named;
+    return std::nullopt;
+}
+
+void SpeakingRepository::dispose()
 {
     m_recorder.dispose();
     clearTake();
-    co_return;
-}
-
-QList<VoiceRecording> SpeakingRepository::newest(qint64 limit)
-{
-    QList<VoiceRecording> takes = m_dao.all(limit);
-    for (VoiceRecording& take : takes) {
-        if (take.path.isEmpty())
-            take.path = fileOf(take.id).value_or(QString());
-    }
-    return takes;
 }
 
 std::optional<QString> SpeakingRepository::fileOf(const QString& id) const
 {
     if (!RowIdGenerator::isValid(id))
         return std::nullopt;
-    return m_fileStore.recordings() + u'/' + id + u".m4a"_qs;
+    return m_fileStore.takeFile(id);
 }
 
 void SpeakingRepository::deleteFileOf(const QString& id) const
 {
-    if (const std::optional<QString> path = fileOf(id))
-        QFile::remove(*path);
+    if (RowIdGenerator::isValid(id))
+        m_fileStore.deleteTake(id);
 }
 
 void SpeakingRepository::clearTake()

@@ -18,6 +18,7 @@ class FileStore;
 // The speaking takes: records one at a time into recordings/<take id>.m4a through its own
 // recorder, stores each kept take with its analysis, lists, deletes and prunes them.
 //
+// A row keeps its file's path relative to the application folder, so that the folder can move.
 // Files are only ever deleted inside the recordings folder: a take's file is named after its
 // checked id there, whatever path its row holds.
 class SpeakingRepository
@@ -44,24 +45,28 @@ public:
     QList<VoiceRecording> all();
     // Throws AppFailure microphoneDenied or recordingFailed, leaving no take open.
     QCoro::Task<> start();
-    // The stored take; none without an open take or when its file holds fewer than 1024 bytes
-    // (the file is then deleted). Throws AppFailure recordingFailed from the recorder (the take
-    // stays open), or unknown when the row cannot be written (the file is then deleted).
+    // The stored take as the list reads it back (its duration in whole seconds); none without an
+    // open take or when its file holds fewer than 1024 bytes (the file is then deleted). Throws AppFailure
+    // recordingFailed from the recorder (the take stays open), or unknown when the row cannot be written (the file is
+    // then deleted).
     QCoro::Task<std::optional<VoiceRecording>> stop(TakeDetails details);
     // Ends the open take and deletes its file.
     QCoro::Task<> cancel();
     QCoro::Task<> deleteRecording(VoiceRecording recording);
-    // Deletes the newest 10000 takes, rows and files; returns how many there were.
+    // Deletes every take, rows and files; returns how many there were.
     QCoro::Task<qint64> deleteAll();
-    // Deletes the rows, among the newest 1000, whose audio file is gone; returns how many.
+    // How many takes are stored, listed or not.
+    qint64 count();
+    // Deletes the rows, among the newest 1000, that have no audio file; returns how many.
     QCoro::Task<qint64> pruneMissingFiles();
+    // The take's audio file: the path its row holds (a relative one inside the application
+    // folder), else recordings/<id>.m4a; none when neither is a file.
+    std::optional<QString> audioFileOf(const VoiceRecording& take) const;
     LevelStream& amplitudes() { return m_recorder.amplitudes(); }
-    // Releases the recorder, discarding an open take.
-    QCoro::Task<> dispose();
+    // Releases the recorder at once, discarding an open take with its file.
+    void dispose();
 
 private:
-    // The newest takes; a row without a path gets the file named after its id.
-    QList<VoiceRecording> newest(qint64 limit);
     // recordings/<id>.m4a, or none for a text that is not a row id.
     std::optional<QString> fileOf(const QString& id) const;
     void deleteFileOf(const QString& id) const;

@@ -6,6 +6,7 @@
 #include <QCoro/QCoroSignal>
 #include <algorithm>
 #include <cmath>
+#include <coroutine>
 
 namespace lirafon {
 
@@ -169,15 +170,17 @@ QCoro::Task<> EspeakSynthesizer::speak(QString text)
     if (m_current)
         end(m_current->id);
     m_current.emplace(Utterance{.id = id, .text = UtteranceText(std::move(text))});
+    m_current->ended->start();
+    QFuture<void> ended = m_current->ended->future();
     activate(id);
     m_worker.synthesize(m_current->text.utf8(), deliveryFor(id));
     if (!m_awaitCompletion)
         co_return;
-    for (;;) {
-        const std::optional<quint64> ended = co_await qCoro(this, &EspeakSynthesizer::utteranceEnded);
-        if (!ended || *ended == id)
-            break;
-    }
+    co_await ended;
+    // Cancelled only when the synthesizer went with the utterance unfinished: nobody is left to
+    // hear the end, so the request never returns.
+    if (ended.isCanceled())
+        co_await std::suspend_always{};
 }
 
 // A stopped utterance ends without a callback: its speak request returns and nothing more of it
@@ -269,14 +272,16 @@ void EspeakSynthesizer::release()
 // for its utterance have reached their listeners.
 void EspeakSynthesizer::end(quint64 id)
 {
-    if (isCurrent(id)) {
-        m_current.reset();
-        activate(0);
-        m_releaseTimer->stop();
-        m_output->clear();
-    }
-    QMetaObject::invokeMethod(
-        this, [this, id] { emit utteranceEnded(id); }, Qt::QueuedConnection);
+    if (!isCurrent(id))
+        return;
+    const std::shared_ptr<QPromise<void>> ended = m_current->ended;
+    m_current.reset();
+    activate(0);
+    m_releaseTimer->stop();
+    m_output->clear();
+    // Each utterance has a future of its own: a signal awaited by one speak request after another
+    // could resume a request that is already gone.
+    ended->finish();
 }
 
 } // namespace lirafon

@@ -7,6 +7,7 @@
 #include "data/services/utterance_text.h"
 
 #include <QMutex>
+#include <QPromise>
 #include <deque>
 #include <memory>
 
@@ -35,9 +36,6 @@ public:
     QCoro::Task<> speak(QString text) override;
     QCoro::Task<> stop() override;
 
-signals:
-    void utteranceEnded(quint64 id);
-
 private:
     struct PendingWord
     {
@@ -54,6 +52,8 @@ private:
         bool synthesized = false;
         std::deque<PendingWord> words{};
         qsizetype lastStart = -1;
+        // Finished when the utterance ends, for whichever way it ends.
+        std::shared_ptr<QPromise<void>> ended = std::make_shared<QPromise<void>>();
     };
 
     QCoro::Task<> ensureStarted();

@@ -51,6 +51,8 @@ struct Annotation
                         QDateTime newUpdatedAt) const;
     // A point bookmark covers its one character.
     bool covers(qint64 offset) const;
+
+    friend bool operator==(const Annotation&, const Annotation&) = default;
 };
 
 } // namespace lirafon

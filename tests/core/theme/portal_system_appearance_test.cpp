@@ -1,14 +1,12 @@
 #include "core/theme/portal_system_appearance.h"
+#include "support/private_bus.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -39,49 +37,27 @@ public slots:
     }
 };
 
-// A private session bus with a fake portal served from its own thread, so that a blocking call
+// The test's own bus with a fake portal served from its own thread, so that a blocking call
 // from the test's thread gets its answer.
-class PrivateBus
+class PortalBus
 {
 public:
-    PrivateBus()
-    {
-        const QString daemon = QStandardPaths::findExecutable(u"dbus-daemon"_qs);
-        if (daemon.isEmpty())
-            return;
-        const QString config = m_dir.filePath(u"bus.conf"_qs);
-        QFile file(config);
-        file.open(QIODevice::WriteOnly);
-        file.write("<busconfig><type>session</type><listen>unix:tmpdir=" + m_dir.path().toUtf8() +
-                   "</listen><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                   "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
-        file.close();
-        m_daemon.start(daemon, {u"--nofork"_qs, u"--print-address=1"_qs, u"--config-file="_qs + config});
-        if (!m_daemon.waitForReadyRead(5000))
-            return;
-        address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-
-    ~PrivateBus()
+    ~PortalBus()
     {
         if (m_portalThread.isRunning()) {
             m_portalThread.quit();
             m_portalThread.wait();
         }
-        QDBusConnection::disconnectFromBus(u"portal"_qs);
-        QDBusConnection::disconnectFromBus(u"client"_qs);
-        m_daemon.kill();
-        m_daemon.waitForFinished();
     }
 
-    bool available() const { return !address.isEmpty(); }
+    bool available() const { return m_bus.available(); }
 
     void startPortal(QVariantMap values)
     {
         portal.values = std::move(values);
         portal.moveToThread(&m_portalThread);
         m_portalThread.start();
-        QDBusConnection bus = QDBusConnection::connectToBus(address, u"portal"_qs);
+        QDBusConnection bus = m_bus.connect(u"portal"_qs);
         bus.registerObject(u"/org/freedesktop/portal/desktop"_qs, &portal, QDBusConnection::ExportAllSlots);
         bus.registerService(u"org.freedesktop.portal.Desktop"_qs);
     }
@@ -94,14 +70,13 @@ public:
         QDBusConnection(u"portal"_qs).send(signal);
     }
 
-    QDBusConnection client() const { return QDBusConnection::connectToBus(address, u"client"_qs); }
+    QDBusConnection client() { return m_bus.connect(u"client"_qs); }
 
-    QString address;
     FakeSettingsPortal portal;
 
 private:
-    QTemporaryDir m_dir;
-    QProcess m_daemon;
+    // Declared first, so that the bus outlives the portal's thread.
+    test::PrivateBus m_bus;
     QThread m_portalThread;
 };
 
@@ -111,7 +86,7 @@ TEST(PortalSystemAppearance, WithoutABusBothValuesAreUnknownAtOnce)
 {
     QElapsedTimer elapsed;
     elapsed.start();
-    PortalSystemAppearance appearance(QDBusConnection::connectToBus(u"unix:path=/nonexistent/bus"_qs, u"none"_qs));
+    PortalSystemAppearance appearance(test::missingBus(u"none"_qs));
     EXPECT_FALSE(appearance.prefersDark());
     EXPECT_FALSE(appearance.textScale());
     EXPECT_LT(elapsed.elapsed(), 1000);
@@ -120,7 +95,7 @@ TEST(PortalSystemAppearance, WithoutABusBothValuesAreUnknownAtOnce)
 
 TEST(PortalSystemAppearance, ABusWithoutPortalGivesUnknownValues)
 {
-    PrivateBus bus;
+    PortalBus bus;
     if (!bus.available())
         GTEST_SKIP() << "dbus-daemon is not installed";
     PortalSystemAppearance appearance(bus.client());
@@ -131,7 +106,7 @@ TEST(PortalSystemAppearance, ABusWithoutPortalGivesUnknownValues)
 
 TEST(PortalSystemAppearance, ReadsTheColourSchemeAndTextScaleAndFollowsChanges)
 {
-    PrivateBus bus;
+    PortalBus bus;
     if (!bus.available())
         GTEST_SKIP() << "dbus-daemon is not installed";
     bus.startPortal({{u"org.freedesktop.appearance/color-scheme"_qs, QVariant::fromValue(1u)},
@@ -159,7 +134,7 @@ TEST(PortalSystemAppearance, ReadsTheColourSchemeAndTextScaleAndFollowsChanges)
 
 TEST(PortalSystemAppearance, AMissingTextScaleStaysUnknown)
 {
-    PrivateBus bus;
+    PortalBus bus;
     if (!bus.available())
         GTEST_SKIP() << "dbus-daemon is not installed";
     bus.startPortal({{u"org.freedesktop.appearance/color-scheme"_qs, QVariant::fromValue(2u)}});

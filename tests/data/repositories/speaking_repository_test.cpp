@@ -61,9 +61,12 @@ TEST_F(SpeakingTakes, StoresATakeWithItsDetails)
 
     ASSERT_TRUE(take);
     EXPECT_TRUE(RowIdGenerator::isValid(take->id));
-    EXPECT_EQ(take->path, m_fileStore.recordings() + u'/' + take->id + u".m4a"_qs);
+    // The row keeps a path inside the application folder, so that the folder can move.
+    EXPECT_EQ(take->path, u"recordings/"_qs + take->id + u".m4a"_qs);
+    EXPECT_EQ(m_repository.audioFileOf(*take), m_fileStore.takeFile(take->id));
     EXPECT_EQ(takeFiles(), QStringList{take->id + u".m4a"_qs});
-    EXPECT_EQ(take->duration, 12'900ms);
+    // As the list reads it back, so that the two agree.
+    EXPECT_EQ(take->duration, 12s);
     EXPECT_EQ(take->createdAt, startedAt);
     EXPECT_EQ(take->words, 3);
     EXPECT_EQ(take->exercise, SpeakingExercise::fromMemory);
@@ -74,6 +77,7 @@ TEST_F(SpeakingTakes, StoresATakeWithItsDetails)
     const QList<VoiceRecording> all = m_repository.all();
     ASSERT_EQ(all.size(), 1);
     EXPECT_EQ(all[0].id, take->id);
+    EXPECT_EQ(all[0].path, take->path);
     EXPECT_EQ(all[0].duration, 12s);
     EXPECT_EQ(all[0].analysis.duration, 12s);
     EXPECT_EQ(all[0].quote, details.quote);
@@ -127,8 +131,10 @@ TEST_F(SpeakingTakes, CancelDeletesTheTakeFile)
     runTask(m_repository.cancel());
 
     runTask(m_repository.start());
-    runTask(m_repository.dispose());
+    m_sources.last->feed(test::tone(0.5));
+    m_repository.dispose();
     EXPECT_TRUE(takeFiles().isEmpty());
+    EXPECT_TRUE(m_repository.all().isEmpty());
 }
 
 TEST_F(SpeakingTakes, DeletePruneAndDeleteAll)
@@ -139,13 +145,13 @@ TEST_F(SpeakingTakes, DeletePruneAndDeleteAll)
     }
     ASSERT_EQ(m_repository.all().size(), 3);
 
-    QFile::remove(takes[0].path); // removed outside the application
+    QFile::remove(m_fileStore.takeFile(takes[0].id)); // removed outside the application
     EXPECT_EQ(runTask(m_repository.pruneMissingFiles()), 1);
     EXPECT_EQ(m_repository.all().size(), 2);
     EXPECT_EQ(runTask(m_repository.pruneMissingFiles()), 0);
 
     runTask(m_repository.deleteRecording(takes[1]));
-    EXPECT_FALSE(QFile::exists(takes[1].path));
+    EXPECT_FALSE(QFile::exists(m_fileStore.takeFile(takes[1].id)));
     EXPECT_EQ(m_repository.all().size(), 1);
 
     takes.append(*record(test::tone(0.5)));
@@ -166,7 +172,7 @@ TEST_F(SpeakingTakes, FilesAreFoundAndDeletedOnlyInsideTheRecordingsFolder)
     dao.insert(pathless);
     const QString derived = m_fileStore.recordings() + u'/' + pathless.id + u".m4a"_qs;
     test::writeFile(derived, QByteArray(2048, 'a'));
-    EXPECT_EQ(m_repository.all().first().path, derived);
+    EXPECT_EQ(m_repository.audioFileOf(m_repository.all().first()), derived);
     EXPECT_EQ(runTask(m_repository.pruneMissingFiles()), 0);
 
     // Rows pointing elsewhere, or with an id that is no row id, never delete a file outside.
@@ -186,4 +192,60 @@ TEST_F(SpeakingTakes, FilesAreFoundAndDeletedOnlyInsideTheRecordingsFolder)
     EXPECT_EQ(runTask(m_repository.deleteAll()), 1);
     EXPECT_TRUE(QFile::exists(outside));
     EXPECT_FALSE(QFile::exists(derived));
+}
+
+TEST_F(SpeakingTakes, AMovedApplicationFolderKeepsEveryTake)
+{
+    RecordingDao dao(*m_database);
+    RowIdGenerator ids(m_clock);
+    // Rows as an earlier version wrote them: absolute paths into a folder that has moved since.
+    VoiceRecording moved;
+    moved.id = ids.next();
+    moved.path = u"/old/home/.local/share/lirafon/recordings/"_qs + moved.id + u".m4a"_qs;
+    moved.createdAt = m_clock.now();
+    dao.insert(moved);
+    test::writeFile(m_fileStore.takeFile(moved.id), QByteArray(2048, 'a'));
+    // A file that is only at its stored path is found there.
+    const QString elsewhere = m_fileStore.supportDirectory() + u"/kept/take.m4a"_qs;
+    test::writeFile(elsewhere, QByteArray(2048, 'b'));
+    VoiceRecording kept = moved;
+    kept.id = ids.next();
+    kept.path = elsewhere;
+    dao.insert(kept);
+    // Neither the stored path nor recordings/<id>.m4a: the one row that goes.
+    VoiceRecording gone = moved;
+    gone.id = ids.next();
+    gone.path = u"recordings/"_qs + gone.id + u".m4a"_qs;
+    dao.insert(gone);
+
+    EXPECT_EQ(m_repository.audioFileOf(moved), m_fileStore.takeFile(moved.id));
+    EXPECT_EQ(m_repository.audioFileOf(kept), elsewhere);
+    EXPECT_EQ(m_repository.audioFileOf(gone), std::nullopt);
+    EXPECT_EQ(runTask(m_repository.pruneMissingFiles()), 1);
+    QStringList left;
+    for (const VoiceRecording& take : m_repository.all())
+        left.append(take.id);
+    EXPECT_EQ(left.size(), 2);
+    EXPECT_FALSE(left.contains(gone.id));
+}
+
+TEST_F(SpeakingTakes, DeleteAllDeletesEveryTakeHoweverMany)
+{
+    const std::optional<VoiceRecording> recorded = record(test::tone(0.5));
+    ASSERT_TRUE(recorded);
+    RecordingDao dao(*m_database);
+    m_database->transaction([&](SqliteConnection&) {
+        for (int i = 0; i < 10'000; ++i) {
+            VoiceRecording row;
+            row.id = QString::number(i, 36) + u"-1"_qs;
+            row.createdAt = m_clock.now().addSecs(i);
+            dao.insert(row);
+        }
+    });
+    EXPECT_EQ(m_repository.count(), 10'001);
+
+    EXPECT_EQ(runTask(m_repository.deleteAll()), 10'001);
+    EXPECT_EQ(m_repository.count(), 0);
+    // The oldest take, past the newest 10,000, went with its file.
+    EXPECT_TRUE(takeFiles().isEmpty());
 }

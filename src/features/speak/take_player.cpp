@@ -1,0 +1,7 @@
+#include "features/speak/take_player.h"
+
+namespace lirafon {
+
+TakePlayer::~TakePlayer() = default;
+
+} // namespace lirafon

@@ -1,0 +1,97 @@
+#include "quick_driver.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace lirafon::test {
+
+namespace {
+
+bool shown(QQuickItem* item)
+{
+    return item->isVisible() && item->opacity() > 0;
+}
+
+void collect(QQuickItem* root, const QString& objectName, QList<QQuickItem*>& found)
+{
+    if (!shown(root))
+        return;
+    if (root->objectName() == objectName)
+        found.append(root);
+    for (QQuickItem* child : root->childItems())
+        collect(child, objectName, found);
+}
+
+} // namespace
+
+QQuickItem* QuickDriver::findIn(QQuickItem* root, const QString& objectName)
+{
+    QList<QQuickItem*> found;
+    collect(root, objectName, found);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QQuickItem* QuickDriver::find(const QString& objectName) const
+{
+    return findIn(m_window->contentItem(), objectName);
+}
+
+QList<QQuickItem*> QuickDriver::findAll(const QString& objectName) const
+{
+    QList<QQuickItem*> found;
+    collect(m_window->contentItem(), objectName, found);
+    return found;
+}
+
+QObject* QuickDriver::findPopup(const QString& objectName) const
+{
+    // A popup is no item: what it shows is its popup item, a child item of the window's overlay,
+    // whose owner the popup is.
+    for (QQuickItem* item : m_window->contentItem()->childItems()) {
+        for (QQuickItem* shownItem : item->childItems()) {
+            QObject* owner = shownItem->parent();
+            if (shown(shownItem) && owner && owner->objectName() == objectName)
+                return owner;
+        }
+    }
+    return nullptr;
+}
+
+QString QuickDriver::text(const QString& objectName) const
+{
+    QQuickItem* item = find(objectName);
+    return item ? item->property("text").toString() : QString();
+}
+
+void QuickDriver::click(QQuickItem* item) const
+{
+    clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+}
+
+void QuickDriver::clickAt(QPointF point) const
+{
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+}
+
+void QuickDriver::drag(QQuickItem* item, qreal dx) const
+{
+    const QPointF start = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, start.toPoint());
+    constexpr int steps = 10;
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(m_window, (start + QPointF(dx * i / steps, 0)).toPoint(), 16);
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, (start + QPointF(dx, 0)).toPoint(), 16);
+}
+
+void QuickDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const
+{
+    QTest::keyClick(m_window, key, modifiers);
+}
+
+void QuickDriver::settle(int ms)
+{
+    QTest::qWait(ms);
+}
+
+} // namespace lirafon::test

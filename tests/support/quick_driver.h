@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <Qt>
+
+class QObject;
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace lirafon::test {
+
+// Drives the views of a real window as a user would: finds items by object name (popups
+// included, they live in the window's overlay) and sends them real mouse and key events.
+class QuickDriver
+{
+public:
+    explicit QuickDriver(QQuickWindow* window) : m_window(window) {}
+
+    // The first visible item of that name, or null.
+    QQuickItem* find(const QString& objectName) const;
+    QList<QQuickItem*> findAll(const QString& objectName) const;
+    // The first visible item of that name under `root`.
+    static QQuickItem* findIn(QQuickItem* root, const QString& objectName);
+    // The open popup (dialog or sheet) of that name, or null.
+    QObject* findPopup(const QString& objectName) const;
+    // Its text property.
+    QString text(const QString& objectName) const;
+
+    // A left click at the item's centre, or at a point of the window.
+    void click(QQuickItem* item) const;
+    void clickAt(QPointF point) const;
+    // Presses at the item's centre, moves by `dx` in steps and releases.
+    void drag(QQuickItem* item, qreal dx) const;
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+
+    // Lets animations and queued work run for a while.
+    static void settle(int ms = 400);
+
+private:
+    QQuickWindow* m_window;
+};
+
+} // namespace lirafon::test
