@@ -62,15 +62,33 @@ public:
         if (!environment.contains(u"QT_QPA_PLATFORM"_qs) && !environment.contains(u"DISPLAY"_qs) &&
             !environment.contains(u"WAYLAND_DISPLAY"_qs))
             environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
-        // The basic render loop logs a frame only once it is drawn (the threaded one also logs the
-        // frames it skips while the window is not ready).
-        environment.insert(u"QSG_RENDER_LOOP"_qs, u"basic"_qs);
-        environment.insert(u"QT_LOGGING_RULES"_qs, u"qt.scenegraph.time.renderloop.debug=true"_qs);
+        // Each frame the render loop finishes, and the ones it skips while the window is not ready.
+        environment.insert(u"QT_LOGGING_RULES"_qs,
+                           u"qt.scenegraph.time.renderloop.debug=true;qt.scenegraph.renderloop.debug=true"_qs);
         return environment;
     }
 
 private:
     QTemporaryDir m_home;
+};
+
+// Reads the render loop's log line by line: the first frame drawn is the first one finished
+// that the loop did not skip.
+class FirstFrame
+{
+public:
+    bool drawnBy(const QByteArray& line)
+    {
+        const QByteArray text = line.toLower();
+        if (text.contains("rendering started"))
+            m_skipped = false;
+        else if (text.contains("skipping render"))
+            m_skipped = true;
+        return text.contains("frame rendered") && !m_skipped;
+    }
+
+private:
+    bool m_skipped = false;
 };
 
 std::optional<Launch> launch(const QString& program, const QProcessEnvironment& environment)
@@ -82,11 +100,12 @@ std::optional<Launch> launch(const QString& program, const QProcessEnvironment& 
     clock.start();
     process.start(program, {});
     std::optional<Launch> result;
-    QByteArray output;
+    FirstFrame frames;
     while (!result && clock.elapsed() < frameTimeoutMs && process.waitForReadyRead(frameTimeoutMs)) {
-        output += process.readAll().toLower();
-        if (output.contains("frame rendered"))
-            result = Launch{clock.nsecsElapsed() / 1e6, 0};
+        while (!result && process.canReadLine()) {
+            if (frames.drawnBy(process.readLine()))
+                result = Launch{clock.nsecsElapsed() / 1e6, 0};
+        }
     }
     if (result) {
         // Keep reading, so that the program never waits on a full pipe.

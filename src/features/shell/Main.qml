@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Lirafon
 
 // The application window: the root route stack over everything, the desktop back keys and
 // the host of the system file and folder dialogs.
-ApplicationWindow {
+T.ApplicationWindow {
     id: window
 
     title: "Lirafon"

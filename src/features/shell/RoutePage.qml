@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Lirafon
 
 // One page of a route stack: the view its route names, built inside a SafeLoader so that a
@@ -12,7 +12,7 @@ FocusScope {
     readonly property int pageKey: page ? page.key : 0
 
     focus: true
-    StackView.onActivating: focus = true
+    T.StackView.onActivating: focus = true
 
     SafeLoader {
         anchors.fill: parent

@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // A StackView that mirrors one of the router's page lists: pages are matched by key, so a
 // pushed page comes in with its route's transition, a popped one leaves with it, and a new base
 // replaces the stack (the old top leaving as the new one comes in). The first pages are there at
 // once: the window's first frame shows them.
-StackView {
+T.StackView {
     id: stack
 
     // The router's pages, bottom first: { key, view, path, parameters, extra, transition }.
@@ -27,28 +27,28 @@ StackView {
     function sync() {
         const wanted = pages || [];
         let common = 0;
-        while (common < depth && common < wanted.length && get(common, StackView.ForceLoad).pageKey === wanted[common].key)
+        while (common < depth && common < wanted.length && get(common, T.StackView.ForceLoad).pageKey === wanted[common].key)
             ++common;
         if (common === depth && common === wanted.length)
             return;
         const incoming = wanted.length > common ? wanted[wanted.length - 1].transition : "standard";
         if (depth === 0) {
-            push(elements(wanted, 0), StackView.Immediate);
+            push(elements(wanted, 0), T.StackView.Immediate);
             return;
         }
         exitMotion = get(depth - 1).page.transition;
         enterMotion = incoming;
         if (common === 0) {
             if (wanted.length > 0)
-                replace(null, elements(wanted, 0), StackView.ReplaceTransition);
+                replace(null, elements(wanted, 0), T.StackView.ReplaceTransition);
             else
-                clear(StackView.PopTransition);
+                clear(T.StackView.PopTransition);
             return;
         }
         if (common < depth)
-            pop(get(common - 1, StackView.ForceLoad), common === wanted.length ? StackView.PopTransition : StackView.Immediate);
+            pop(get(common - 1, T.StackView.ForceLoad), common === wanted.length ? T.StackView.PopTransition : T.StackView.Immediate);
         if (common < wanted.length)
-            push(elements(wanted, common), StackView.PushTransition);
+            push(elements(wanted, common), T.StackView.PushTransition);
     }
 
     Component {
