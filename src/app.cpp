@@ -16,7 +16,11 @@
 #include "data/services/preferences_service.h"
 #include "data/services/storage_access_service.h"
 #include "data/services/tts_service.h"
+#include "features/files/files_actions.h"
+#include "features/files/files_controller.h"
 #include "features/learn/learn_controller.h"
+#include "features/library/library_actions.h"
+#include "features/library/library_controller.h"
 #include "features/onboarding/onboarding_actions.h"
 #include "features/player/lirafon_audio_handler.h"
 #include "features/player/player_controller.h"
@@ -80,7 +84,9 @@ LirafonApp::~LirafonApp()
             m_audioHandler->detach();
     });
     // The shared objects go first, in the reverse order of their making; each step runs even
-    // when one before it failed.
+    // when one before it failed. The actions hold the controllers and the player.
+    callGuarded([&] { m_filesActions.reset(); });
+    callGuarded([&] { m_libraryActions.reset(); });
     callGuarded([&] {
         // The player stores its place and its session before the database closes.
         if (m_player)
@@ -95,6 +101,8 @@ LirafonApp::~LirafonApp()
     // The speaking controller disposes the speaking repository, and so the recorder.
     callGuarded([&] { m_speak.reset(); });
     callGuarded([&] { m_learn.reset(); });
+    callGuarded([&] { m_filesController.reset(); });
+    callGuarded([&] { m_libraryController.reset(); });
     callGuarded([&] { m_appearance.reset(); });
     callGuarded([&] {
         // The speech engine stops speaking and closes its event stream.
@@ -239,6 +247,45 @@ void LirafonApp::followPlayer(PlayerController& player)
         if (m_reader)
             m_reader->clearSearch();
     });
+}
+
+LibraryController& LirafonApp::libraryController()
+{
+    if (!m_libraryController)
+        m_libraryController = std::make_unique<LibraryController>(
+            libraryRepository(), [this](QString documentId) { return releaseFromPlayer(std::move(documentId)); });
+    return *m_libraryController;
+}
+
+FilesController& LirafonApp::filesController()
+{
+    if (!m_filesController)
+        m_filesController = std::make_unique<FilesController>(deviceLibraryRepository(), m_clock);
+    return *m_filesController;
+}
+
+QCoro::Task<> LirafonApp::releaseFromPlayer(QString documentId)
+{
+    if (!m_player || !m_player->content() || m_player->content()->document.id != documentId)
+        co_return;
+    QCoro::Task<> unloading = m_player->unload();
+    co_await std::move(unloading);
+}
+
+LibraryActions& LirafonApp::libraryActions()
+{
+    if (!m_libraryActions)
+        m_libraryActions = std::make_unique<LibraryActions>(
+            libraryController(), player(), [this](const QString& documentId) { readerController().bind(documentId); },
+            router());
+    return *m_libraryActions;
+}
+
+FilesActions& LirafonApp::filesActions()
+{
+    if (!m_filesActions)
+        m_filesActions = std::make_unique<FilesActions>(filesController(), libraryActions());
+    return *m_filesActions;
 }
 
 } // namespace lirafon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -15,10 +16,14 @@ class AudioFocusService;
 class Clock;
 class DeviceLibraryRepository;
 class DialogBroker;
+class FilesActions;
+class FilesController;
 class FileStore;
 class LearnController;
 class LirafonAudioHandler;
 class LearningRepository;
+class LibraryActions;
+class LibraryController;
 class LibraryRepository;
 class OcrService;
 class OnboardingActions;
@@ -83,9 +88,14 @@ public:
     SpeechEngine& speechEngine();
     PlayerController& player() { return *m_player; }
     AppearanceController& appearanceController();
+    LibraryController& libraryController();
+    FilesController& filesController();
     LearnController& learnController();
     SpeakController& speakController();
     ReaderController& readerController();
+    // What the screens run to bring a document into the player, and the device shelf's actions.
+    LibraryActions& libraryActions();
+    FilesActions& filesActions();
 
     // What follows the player, wired right after it is made: the media notification publishes it,
     // and the reader drops its search whenever the player takes another content (a hit of an
@@ -94,6 +104,8 @@ public:
 
 private:
     void makePlayer();
+    // The player lets go of a document about to be deleted.
+    QCoro::Task<> releaseFromPlayer(QString documentId);
 
     std::unique_ptr<PreferencesService> m_preferences;
     std::unique_ptr<FileStore> m_fileStore;
@@ -117,9 +129,13 @@ private:
     std::unique_ptr<SpeechEngine> m_speech;
     std::unique_ptr<PlayerController> m_player;
     std::unique_ptr<AppearanceController> m_appearance;
+    std::unique_ptr<LibraryController> m_libraryController;
+    std::unique_ptr<FilesController> m_filesController;
     std::unique_ptr<LearnController> m_learn;
     std::unique_ptr<SpeakController> m_speak;
     std::unique_ptr<ReaderController> m_reader;
+    std::unique_ptr<LibraryActions> m_libraryActions;
+    std::unique_ptr<FilesActions> m_filesActions;
 };
 
 } // namespace lirafon

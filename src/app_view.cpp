@@ -7,6 +7,7 @@
 #include "core/widgets/strings_bridge.h"
 #include "data/local/app_database.h"
 #include "data/local/file_store.h"
+#include "data/repositories/leftover_cleanup.h"
 #include "data/services/audio_focus_service.h"
 #include "data/services/preferences_service.h"
 #include "features/player/lirafon_audio_handler.h"
@@ -124,6 +125,7 @@ void AppView::start(Options options)
         m_engine->load(startupFailureView);
         return;
     }
+    LeftoverCleanup::atStartUp(*fileStore, *database);
     std::unique_ptr<LirafonAudioHandler> audioHandler = startAudioService();
     auto audioFocus = std::make_unique<AudioFocusService>();
     audioFocus->configure();

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app.h"
+#include "features/files/files_actions.h"
+#include "features/files/files_controller.h"
 #include "features/learn/learn_controller.h"
+#include "features/library/library_actions.h"
+#include "features/library/library_controller.h"
 #include "features/onboarding/onboarding_actions.h"
 #include "features/player/player_controller.h"
 #include "features/reader/reader_controller.h"
@@ -126,6 +130,56 @@ public:
     {
         return borrowed(LirafonApp::current().readerController());
     }
+};
+
+struct LibrarySingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::LibraryController)
+    QML_NAMED_ELEMENT(Library)
+    QML_SINGLETON
+
+public:
+    static LibraryController* create(QQmlEngine*, QJSEngine*)
+    {
+        return borrowed(LirafonApp::current().libraryController());
+    }
+};
+
+struct FilesSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::FilesController)
+    QML_NAMED_ELEMENT(Files)
+    QML_SINGLETON
+
+public:
+    static FilesController* create(QQmlEngine*, QJSEngine*)
+    {
+        return borrowed(LirafonApp::current().filesController());
+    }
+};
+
+struct LibraryActionsSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::LibraryActions)
+    QML_NAMED_ELEMENT(LibraryActions)
+    QML_SINGLETON
+
+public:
+    static LibraryActions* create(QQmlEngine*, QJSEngine*) { return borrowed(LirafonApp::current().libraryActions()); }
+};
+
+struct FilesActionsSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::FilesActions)
+    QML_NAMED_ELEMENT(FilesActions)
+    QML_SINGLETON
+
+public:
+    static FilesActions* create(QQmlEngine*, QJSEngine*) { return borrowed(LirafonApp::current().filesActions()); }
 };
 
 } // namespace lirafon::QmlSingletons

@@ -73,10 +73,30 @@ void AppRouter::go(const QString& location, const QVariant& extra)
 
 void AppRouter::push(const QString& location, const QVariant& extra)
 {
+    stack(location, extra, false);
+}
+
+void AppRouter::replace(const QString& location, const QVariant& extra)
+{
+    stack(location, extra, true);
+}
+
+void AppRouter::stack(const QString& location, const QVariant& extra, bool dropCurrent)
+{
     const QString before = this->location();
     const Page page = resolve(location, extra);
     const std::optional<RouteMatch> matched = matchRoute(page.path);
-    if (page.view != errorView && matched && matched->route->branch && shellOnTop()) {
+    const bool onTab = page.view != errorView && matched && matched->route->branch && shellOnTop();
+    if (dropCurrent && shellOnTop() && m_branches[m_currentBranch].size() > 1) {
+        // The current page is a tab's; it goes from its own tab whichever stack the new one joins.
+        QList<Page> pages = m_branches[m_currentBranch];
+        pages.removeLast();
+        if (!onTab || *matched->route->branch != m_currentBranch)
+            setBranch(m_currentBranch, pages);
+        else
+            m_branches[m_currentBranch] = pages;
+    }
+    if (onTab) {
         const int branch = *matched->route->branch;
         ensureBranch(branch);
         QList<Page> pages = m_branches[branch];
@@ -85,6 +105,8 @@ void AppRouter::push(const QString& location, const QVariant& extra)
         showBranch(branch);
     } else {
         QList<Page> pages = m_root;
+        if (dropCurrent && !shellOnTop())
+            pages.removeLast();
         pages.append(page);
         setRoot(pages);
     }

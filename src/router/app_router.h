@@ -40,6 +40,9 @@ public:
     Q_INVOKABLE void go(const QString& location, const QVariant& extra = {});
     // Stacks the location over the current page (on its tab when it is a tab route).
     Q_INVOKABLE void push(const QString& location, const QVariant& extra = {});
+    // Puts the location in place of the current page, as a pop and a push in one step; the base
+    // page of a stack (the shell, a tab's root screen) stays under it.
+    Q_INVOKABLE void replace(const QString& location, const QVariant& extra = {});
     // Pops the top page; false when there is nothing to pop.
     Q_INVOKABLE bool pop();
     Q_INVOKABLE bool canPop() const;
@@ -67,6 +70,8 @@ private:
     // The matched location after the redirects; an error page when nothing matches.
     Page resolve(const QString& location, const QVariant& extra);
     QList<Page> pagesFor(const Page& page);
+    // Adds the page over the current one, dropping the current one first when asked.
+    void stack(const QString& location, const QVariant& extra, bool dropCurrent);
     Page pageOf(const RouteMatch& match, const QVariant& extra);
     Page shellPage();
     void showBranch(int branch);

@@ -114,3 +114,28 @@ TEST(AppRouter, EndlessRedirectsStopAtTheLimit)
     router.go(u"/home"_qs);
     EXPECT_EQ(topScreen(router), u"RouteErrorScreen"_qs);
 }
+
+TEST(AppRouter, ReplacePutsTheLocationInPlaceOfTheCurrentPage)
+{
+    AppRouter router([] { return true; });
+    router.go(u"/library"_qs);
+    router.push(u"/coller"_qs);
+    QSignalSpy rootChanged(&router, &AppRouter::rootPagesChanged);
+    router.replace(u"/player"_qs);
+    EXPECT_EQ(rootChanged.count(), 1);
+    EXPECT_EQ(router.location(), u"/player"_qs);
+    EXPECT_EQ(paths(router.rootPages()), (QStringList{u""_qs, u"/player"_qs}));
+    // Back from the player lands where the paste screen was opened from.
+    EXPECT_TRUE(router.pop());
+    EXPECT_EQ(router.location(), u"/library"_qs);
+
+    // On a tab, its root screen stays under the new page.
+    router.replace(u"/library/fichiers"_qs);
+    EXPECT_EQ(paths(router.branchPages(1)), (QStringList{u"/library"_qs, u"/library/fichiers"_qs}));
+    router.replace(u"/library/fichiers"_qs, u"again"_qs);
+    EXPECT_EQ(paths(router.branchPages(1)), (QStringList{u"/library"_qs, u"/library/fichiers"_qs}));
+    EXPECT_EQ(router.branchPages(1).last().toMap().value(u"extra"_qs), QVariant(u"again"_qs));
+    router.replace(u"/player"_qs);
+    EXPECT_EQ(paths(router.branchPages(1)), QStringList{u"/library"_qs});
+    EXPECT_EQ(router.location(), u"/player"_qs);
+}

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace lirafon::test {
 
@@ -66,6 +67,10 @@ QString QuickDriver::text(const QString& objectName) const
 
 void QuickDriver::click(QQuickItem* item) const
 {
+    if (!item) {
+        ADD_FAILURE() << "nothing to click";
+        return;
+    }
     clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
 }
 
@@ -76,6 +81,10 @@ void QuickDriver::clickAt(QPointF point) const
 
 void QuickDriver::drag(QQuickItem* item, qreal dx) const
 {
+    if (!item) {
+        ADD_FAILURE() << "nothing to drag";
+        return;
+    }
     const QPointF start = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, start.toPoint());
     constexpr int steps = 10;

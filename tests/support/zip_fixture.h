@@ -68,10 +68,11 @@ inline void setDeclaredSize(QByteArray& zip, const QByteArray& name, quint32 siz
 
 namespace zip_detail {
 
+// The value in `bytes` little-endian bytes; those past its four are zeros.
 inline void putLe(QByteArray& out, quint32 value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
-        out += char((value >> (8 * i)) & 0xFF);
+        out += char(i < 4 ? (value >> (8 * i)) & 0xFF : 0);
 }
 
 // The fields of a stored entry from "version needed" to the name length, which local and

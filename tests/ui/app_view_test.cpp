@@ -7,6 +7,8 @@
 #include "data/repositories/library_repository.h"
 #include "data/repositories/storage_repository.h"
 #include "data/services/preferences_service.h"
+#include "features/files/files_controller.h"
+#include "features/library/library_controller.h"
 #include "features/shell/dialog_broker.h"
 #include "router/app_router.h"
 #include "router/route_table.h"
@@ -203,6 +205,9 @@ TEST_F(AppViewTest, EverySharedObjectIsMadeOnFirstUseAndReleasedWithTheView)
     app.storageRepository();
     app.speechEngine();
     app.appearanceController();
+    EXPECT_EQ(app.libraryController().documentCount(), 0);
+    EXPECT_FALSE(app.filesController().hasFolders());
+    app.filesActions();
     view.reset();
     EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
 }

@@ -54,6 +54,25 @@ auto run(const char* label, qsizetype length, Input input, Job job, qsizetype th
         std::move(input));
 }
 
+// Runs job() on a pool worker, for a file-system or database step that must not hold the window
+// however slow the disk is, and delivers its result (or its error) through the returned future.
+// The job must capture by value what it reads.
+template <typename Job>
+auto onWorker(Job job) -> QFuture<std::invoke_result_t<Job>>
+{
+    using Result = std::invoke_result_t<Job>;
+    return QtConcurrent::run([job = std::move(job)](QPromise<Result>& promise) {
+        try {
+            if constexpr (std::is_void_v<Result>)
+                job();
+            else
+                promise.addResult(job());
+        } catch (...) {
+            promise.setException(std::current_exception());
+        }
+    });
+}
+
 QFuture<QList<DocumentParagraph>> paragraphs(const QString& text);
 QFuture<QList<SpeechChunk>> segment(const QString& text);
 QFuture<DocumentAnalysis> analyse(const QString& text);

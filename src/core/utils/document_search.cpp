@@ -14,8 +14,9 @@ constexpr qsizetype snippetContext = 44;
 constexpr qsizetype minQueryLength = 2;
 
 constexpr TextFolding::Rule searchFold[] = {
-    {u"àáâäãå", u"a"}, {u"ç", u"c"},  {u"èéêë", u"e"}, {u"ìíîï", u"i"}, {u"ñ", u"n"}, {u"òóôöõ", u"o"},
-    {u"ùúûü", u"u"},   {u"ýÿ", u"y"}, {u"œ", u"oe"},   {u"æ", u"ae"},   {u"’", u"'"},
+    {u"àáâäãå", u"a"}, {u"ç", u"c"},      {u"èéêë", u"e"}, {u"ìíîï", u"i"}, {u"ñ", u"n"},
+    {u"òóôöõ", u"o"},  {u"ùúûü", u"u"},   {u"ýÿ", u"y"},   {u"œ", u"oe"},   {u"æ", u"ae"},
+    {u"’", u"'"},      {u"\u2011", u"-"}, // a non-breaking hyphen is found by the hyphen a query types
 };
 
 bool splitsPair(QStringView text, qsizetype at) noexcept

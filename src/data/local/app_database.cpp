@@ -24,10 +24,17 @@ std::unique_ptr<AppDatabase> AppDatabase::open(const QString& path)
         throw UnsupportedSchemaError(version);
     connection.setCheckpointOnClose(true);
 
-    connection.execute("PRAGMA foreign_keys = ON");
+    database->configure();
     connection.execute("PRAGMA journal_mode = WAL");
     database->migrate(version);
     return database;
+}
+
+void AppDatabase::configure()
+{
+    m_connection.execute("PRAGMA foreign_keys = ON");
+    // The longest write of another connection (a rescan of 20,000 files) takes a fraction of this.
+    m_connection.execute("PRAGMA busy_timeout = 10000");
 }
 
 void AppDatabase::migrate(qint64 fromVersion)
@@ -44,7 +51,7 @@ void AppDatabase::migrate(qint64 fromVersion)
 
 void AppDatabase::transaction(const std::function<void(SqliteConnection&)>& body)
 {
-    m_connection.execute("BEGIN");
+    m_connection.execute("BEGIN IMMEDIATE");
     try {
         body(m_connection);
         m_connection.execute("COMMIT");

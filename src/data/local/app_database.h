@@ -29,8 +29,13 @@ public:
 
     SqliteConnection& connection() { return m_connection; }
 
-    // Runs the body inside BEGIN/COMMIT; when the body or the commit throws, the transaction is
-    // rolled back and the same error rethrown. Transactions do not nest.
+    // The file. Opening it again gives a connection of its own, for one long write on a worker
+    // thread while this one goes on reading; a write of either waits for the other's to end.
+    const QString& path() const { return m_path; }
+
+    // Runs the body inside BEGIN IMMEDIATE/COMMIT (the write lock taken at once, waiting for
+    // another connection's write to end); when the body or the commit throws, the transaction is rolled back
+    // and the same error rethrown. Transactions do not nest.
     void transaction(const std::function<void(SqliteConnection&)>& body);
 
     // Deletes every row of every table in one transaction, then compacts the file and empties
@@ -46,10 +51,13 @@ public:
     };
 
 private:
-    explicit AppDatabase(const QString& path) : m_connection(path) {}
+    explicit AppDatabase(const QString& path) : m_connection(path), m_path(path) {}
+    // Foreign keys on, and a write waits for another connection's to end.
+    void configure();
     void migrate(qint64 fromVersion);
 
     SqliteConnection m_connection;
+    const QString m_path;
 };
 
 } // namespace lirafon

@@ -1,7 +1,7 @@
 #include "data/local/document_dao.h"
 
-#include "data/local/stored_values.h"
 #include "data/local/app_database.h"
+#include "data/local/stored_values.h"
 
 #include <string>
 
@@ -15,7 +15,8 @@ const std::string documentColumns =
     "SELECT id, title, author, category, format, original_name, size_bytes, content_hash, char_count, word_count, "
     "is_favorite, imported_at, last_opened_at FROM documents ";
 
-Document documentFrom(const SqliteStatement& row)
+// Every column but the two times, which the callers read after it in column order.
+Document untimedDocumentFrom(const SqliteStatement& row)
 {
     Document document;
     document.id = row.text("id");
@@ -29,10 +30,24 @@ Document documentFrom(const SqliteStatement& row)
     document.charCount = row.integer("char_count");
     document.wordCount = row.integer("word_count");
     document.isFavorite = fromFlag(row.integer("is_favorite"));
+    return document;
+}
+
+Document documentFrom(const SqliteStatement& row)
+{
+    Document document = untimedDocumentFrom(row);
     document.importedAt = fromMillis(row.integer("imported_at"));
     document.lastOpenedAt = fromMillis(row.optionalInteger("last_opened_at"));
     return document;
 }
+
+ListedDocument listedDocumentFrom(const SqliteStatement& row)
+{
+    Document document = untimedDocumentFrom(row);
+    return ListedDocument(std::move(document), row.integer("imported_at"), row.optionalInteger("last_opened_at"));
+}
+
+const char* const listOrder = "ORDER BY COALESCE(last_opened_at, imported_at) DESC";
 
 // One prepared statement for the whole list, finalised when it goes out of scope (also when a
 // row fails and the transaction around it rolls back).
@@ -53,9 +68,14 @@ void writeChapters(SqliteConnection& connection, const QString& documentId, cons
 
 QList<Document> DocumentDao::allDocuments()
 {
-    SqliteStatement statement =
-        m_database.connection().prepare(documentColumns + "ORDER BY COALESCE(last_opened_at, imported_at) DESC");
+    SqliteStatement statement = m_database.connection().prepare(documentColumns + listOrder);
     return statement.collect(documentFrom);
+}
+
+QList<ListedDocument> DocumentDao::listAllDocuments()
+{
+    SqliteStatement statement = m_database.connection().prepare(documentColumns + listOrder);
+    return statement.collect(listedDocumentFrom);
 }
 
 QList<Document> DocumentDao::recentlyOpened()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/local/listed_document.h"
 #include "domain/entities/document.h"
 
 #include <QList>
@@ -20,6 +21,8 @@ public:
 
     // Most recently opened or imported first.
     QList<Document> allDocuments();
+    // The same documents in the same order, their times made only when a document is asked for.
+    QList<ListedDocument> listAllDocuments();
     // The last opened document, when one was ever opened.
     QList<Document> recentlyOpened();
     std::optional<Document> findById(const QString& id);

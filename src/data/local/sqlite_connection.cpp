@@ -14,6 +14,12 @@ SqliteConnection::SqliteConnection(const QString& path)
         close();
         throw error;
     }
+    // SQLite falls back to reading alone when the file cannot be written, and every write would
+    // then fail later; a file that cannot be written is refused here, untouched.
+    if (sqlite3_db_readonly(m_db, "main") == 1) {
+        close();
+        throw SqliteError(SQLITE_READONLY, "the database file cannot be written: " + path.toStdString());
+    }
     sqlite3_extended_result_codes(m_db, 1);
 }
 

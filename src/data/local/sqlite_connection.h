@@ -13,7 +13,8 @@ namespace lirafon {
 class SqliteConnection
 {
 public:
-    // Opens (creating when missing) the file for reading and writing.
+    // Opens (creating when missing) the file for reading and writing; throws SqliteError when
+    // it cannot be written.
     explicit SqliteConnection(const QString& path);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;

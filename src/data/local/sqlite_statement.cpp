@@ -83,17 +83,53 @@ void SqliteStatement::reset()
 
 int SqliteStatement::columnIndex(std::string_view column) const
 {
+    // Rows are read column after column in the order of the SELECT, so the column after the one
+    // read last is tried first.
     const int count = sqlite3_column_count(m_statement);
-    for (int i = 0; i < count; ++i) {
-        if (column == sqlite3_column_name(m_statement, i))
-            return i;
+    for (int tried = 0; tried < count; ++tried) {
+        const int index = (m_nextColumn + tried) % count;
+        if (column == sqlite3_column_name(m_statement, index)) {
+            m_nextColumn = (index + 1) % count;
+            return index;
+        }
     }
     throw std::logic_error("no result column named " + std::string(column));
 }
 
+bool SqliteStatement::isNullAt(int index) const
+{
+    return sqlite3_column_type(m_statement, index) == SQLITE_NULL;
+}
+
+QString SqliteStatement::textAt(int index) const
+{
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, index));
+    if (!utf8)
+        return QString();
+    const int bytes = sqlite3_column_bytes(m_statement, index);
+    if (decodesLikeSqlite(utf8, bytes))
+        return QString::fromUtf8(utf8, bytes);
+    const auto* utf16 = static_cast<const char16_t*>(sqlite3_column_text16(m_statement, index));
+    const int units = sqlite3_column_bytes16(m_statement, index) / int(sizeof(char16_t));
+    return utf16 ? QString::fromUtf16(utf16, units) : QString();
+}
+
+bool SqliteStatement::decodesLikeSqlite(const char* utf8, int bytes)
+{
+    // Qt and SQLite decode well-formed UTF-8 alike. They part on what SQLite itself writes for a
+    // lone surrogate, on U+FFFE and U+FFFF (SQLite reads both as U+FFFD) and on overlong forms;
+    // every such sequence starts with one of these bytes, and those texts take SQLite's road.
+    for (int i = 0; i < bytes; ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte == 0xC0 || byte == 0xC1 || byte == 0xE0 || byte >= 0xED)
+            return false;
+    }
+    return true;
+}
+
 bool SqliteStatement::isNull(std::string_view column) const
 {
-    return sqlite3_column_type(m_statement, columnIndex(column)) == SQLITE_NULL;
+    return isNullAt(columnIndex(column));
 }
 
 qint64 SqliteStatement::integer(std::string_view column) const
@@ -103,7 +139,8 @@ qint64 SqliteStatement::integer(std::string_view column) const
 
 std::optional<qint64> SqliteStatement::optionalInteger(std::string_view column) const
 {
-    return isNull(column) ? std::nullopt : std::optional<qint64>(integer(column));
+    const int index = columnIndex(column);
+    return isNullAt(index) ? std::nullopt : std::optional<qint64>(sqlite3_column_int64(m_statement, index));
 }
 
 double SqliteStatement::real(std::string_view column) const
@@ -113,15 +150,13 @@ double SqliteStatement::real(std::string_view column) const
 
 QString SqliteStatement::text(std::string_view column) const
 {
-    const int index = columnIndex(column);
-    const auto* data = static_cast<const char16_t*>(sqlite3_column_text16(m_statement, index));
-    const int bytes = sqlite3_column_bytes16(m_statement, index);
-    return data ? QString::fromUtf16(data, bytes / qsizetype(sizeof(char16_t))) : QString();
+    return textAt(columnIndex(column));
 }
 
 std::optional<QString> SqliteStatement::optionalText(std::string_view column) const
 {
-    return isNull(column) ? std::nullopt : std::optional<QString>(text(column));
+    const int index = columnIndex(column);
+    return isNullAt(index) ? std::nullopt : std::optional<QString>(textAt(index));
 }
 
 } // namespace lirafon

@@ -104,9 +104,15 @@ private:
     void bindText(int index, const QString& value);
     void check(int rc) const;
     int columnIndex(std::string_view column) const;
+    bool isNullAt(int index) const;
+    QString textAt(int index) const;
+    // Whether Qt's UTF-8 decoder gives exactly the text that SQLite's UTF-16 reading would.
+    static bool decodesLikeSqlite(const char* utf8, int bytes);
 
     sqlite3* m_db;
     sqlite3_stmt* m_statement = nullptr;
+    // Where the next by-name column look-up starts.
+    mutable int m_nextColumn = 0;
 };
 
 } // namespace lirafon

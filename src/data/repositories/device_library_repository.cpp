@@ -1,10 +1,12 @@
 #include "data/repositories/device_library_repository.h"
 
 #include "core/errors/app_failure.h"
+#include "core/utils/background_work.h"
 #include "core/utils/clock.h"
 #include "core/utils/file_names.h"
 #include "core/utils/row_ids.h"
 #include "core/utils/white_space.h"
+#include "data/local/app_database.h"
 #include "data/repositories/library_repository.h"
 #include "data/services/import_gate.h"
 #include "data/services/ocr_service.h"
@@ -13,32 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QPromise>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <deque>
 #include <exception>
-#include <type_traits>
 #include <variant>
 
 namespace lirafon {
 
 namespace {
-
-// Runs a file-system step on a pool thread so that a slow disk never freezes the window; the
-// future carries its result or its error back to the coroutine that awaits it.
-template <typename Job>
-auto onWorker(Job job) -> QFuture<std::invoke_result_t<Job>>
-{
-    using Result = std::invoke_result_t<Job>;
-    return QtConcurrent::run([job = std::move(job)](QPromise<Result>& promise) {
-        try {
-            promise.addResult(job());
-        } catch (...) {
-            promise.setException(std::current_exception());
-        }
-    });
-}
 
 // Hidden entries and the system's own folders are never descended into or indexed.
 bool isSkipped(const QString& name)
@@ -58,8 +42,8 @@ Document documentOf(const ImportOutcome& outcome)
 DeviceLibraryRepository::DeviceLibraryRepository(AppDatabase& database, std::unique_ptr<StorageAccessService> access,
                                                  FileStore fileStore, LibraryRepository& library, OcrService& ocr,
                                                  const Clock& clock)
-    : m_dao(database), m_access(std::move(access)), m_fileStore(std::move(fileStore)), m_library(library), m_ocr(ocr),
-      m_clock(clock)
+    : m_database(database), m_dao(database), m_access(std::move(access)), m_fileStore(std::move(fileStore)),
+      m_library(library), m_ocr(ocr), m_clock(clock)
 {}
 
 QList<FolderSummary> DeviceLibraryRepository::childFolders(const QString& folderPath, const QString& treeUri)
@@ -95,7 +79,7 @@ QCoro::Task<> DeviceLibraryRepository::syncGrants()
     QStringList granted;
     try {
         QFuture<QStringList> answer =
-            onWorker([access = m_access.get(), keys] { return access->grantedFolders(keys); });
+            BackgroundWork::onWorker([access = m_access.get(), keys] { return access->grantedFolders(keys); });
         granted = co_await answer;
     } catch (const AppFailure&) {
         co_return;
@@ -145,8 +129,8 @@ QCoro::Task<ScanReport> DeviceLibraryRepository::scanFolder(StorageFolder folder
         }
         QList<StorageEntry> entries;
         try {
-            QFuture<QList<StorageEntry>> listing =
-                onWorker([access = m_access.get(), path = item.path] { return access->children(path); });
+            QFuture<QList<StorageEntry>> listing = BackgroundWork::onWorker(
+                [access = m_access.get(), path = item.path] { return access->children(path); });
             entries = co_await listing;
         } catch (const AppFailure&) {
             if (!item.relativePath.isEmpty())
@@ -192,7 +176,13 @@ QCoro::Task<ScanReport> DeviceLibraryRepository::scanFolder(StorageFolder folder
         ++report.foldersScanned;
     }
 
-    m_dao.replaceFolderFiles(folder.treeUri, kept, m_clock.now());
+    // Thousands of rows take a while to write: a connection of the worker's own writes them.
+    QFuture<void> writing =
+        BackgroundWork::onWorker([path = m_database.path(), treeUri = folder.treeUri, kept, time = m_clock.now()] {
+            const std::unique_ptr<AppDatabase> connection = AppDatabase::open(path);
+            DeviceFileDao(*connection).replaceFolderFiles(treeUri, kept, time);
+        });
+    co_await writing;
     report.filesFound = kept.size();
     co_return report;
 }
@@ -265,7 +255,7 @@ QString DeviceLibraryRepository::cachePathFor(const DeviceFile& file) const
 QCoro::Task<Document> DeviceLibraryRepository::importThroughCache(DeviceFile file, QString copy)
 {
     // The copy stops one byte past the limit: a file that grew since the scan is never read whole.
-    QFuture<qint64> copying = onWorker([access = m_access.get(), copy, source = file.documentId] {
+    QFuture<qint64> copying = BackgroundWork::onWorker([access = m_access.get(), copy, source = file.documentId] {
         return access->copyTo(copy, source, ImportGate::maxBytes);
     });
     qint64 length = 0;
@@ -285,7 +275,7 @@ QCoro::Task<Document> DeviceLibraryRepository::importThroughCache(DeviceFile fil
         QCoro::Task<ImportOutcome> importing = m_library.importScan({page}, FileNames::title(file.name));
         co_return documentOf(co_await std::move(importing));
     }
-    QFuture<QByteArray> reading = onWorker([copy] { return ImportGate::readLimited(copy); });
+    QFuture<QByteArray> reading = BackgroundWork::onWorker([copy] { return ImportGate::readLimited(copy); });
     QByteArray bytes = co_await reading;
     // The size of what is imported; the index may hold the size of an older version.
     const qint64 size = bytes.size();

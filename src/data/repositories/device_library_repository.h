@@ -46,8 +46,8 @@ struct ScanProgress
 using ScanProgressCallback = std::function<void(const ScanProgress&)>;
 
 // The folders of the device that the user added, the index of the readable files in them, and
-// the way from a device file to a library document. Folder listings and file copies run on a
-// pool thread, one at a time, while the index is written on the calling thread.
+// the way from a device file to a library document. Folder listings, file copies and the writing
+// of a folder's index run on a pool thread, one at a time.
 class DeviceLibraryRepository
 {
 public:
@@ -100,6 +100,7 @@ private:
     QString cachePathFor(const DeviceFile& file) const;
     QCoro::Task<Document> importThroughCache(DeviceFile file, QString copy);
 
+    AppDatabase& m_database;
     DeviceFileDao m_dao;
     std::unique_ptr<StorageAccessService> m_access;
     FileStore m_fileStore;

@@ -3,6 +3,7 @@
 #include "data/repositories/library_repository.h"
 
 #include "core/errors/app_failure.h"
+#include "core/utils/background_work.h"
 #include "core/utils/chapter_detector.h"
 #include "core/utils/clock.h"
 #include "core/utils/file_names.h"
@@ -11,6 +12,7 @@
 #include "data/local/file_store.h"
 #include "data/services/import_gate.h"
 
+#include <QCoro/QCoroFuture>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -80,8 +82,11 @@ QCoro::Task<ImportOutcome> LibraryRepository::ingest(QByteArray bytes, DocumentF
     document.author = result.author;
     if (format == DocumentFormat::epub)
         document.category = DocumentCategory::novel;
-    store(document, ChapterDetector::detect(result.chapters, result.text),
-          [&] { m_fileStore.writeDocument(bytes, document.id, fileName, result.text); });
+    QCoro::Task<> storing = store(document, ChapterDetector::detect(result.chapters, result.text),
+                                  [files = m_fileStore, bytes, id = document.id, fileName, text = result.text] {
+                                      files.writeDocument(bytes, id, fileName, text);
+                                  });
+    co_await std::move(storing);
     co_return ImportedDocument{std::move(document)};
 }
 
@@ -98,7 +103,9 @@ QCoro::Task<ImportOutcome> LibraryRepository::importPastedText(QString text, QSt
     const QString givenTitle = WhiteSpace::trimmed(title);
     const Document document = newDocument(givenTitle.isEmpty() ? titleFromText(trimmed) : givenTitle,
                                           DocumentFormat::plainText, u"Texte collé"_qs, utf8.size(), hash, trimmed);
-    store(document, ChapterDetector::detect({}, trimmed), [&] { m_fileStore.writeText(document.id, trimmed); });
+    QCoro::Task<> storing = store(document, ChapterDetector::detect({}, trimmed),
+                                  [files = m_fileStore, id = document.id, trimmed] { files.writeText(id, trimmed); });
+    co_await std::move(storing);
     co_return ImportedDocument{document};
 }
 
@@ -127,15 +134,16 @@ QCoro::Task<ImportOutcome> LibraryRepository::importScan(QList<ScannedPage> page
     const Document document =
         newDocument(givenTitle.isEmpty() ? u"Document scanné"_qs : givenTitle, DocumentFormat::scan,
                     scannedPagesName(pages.size()), text.size(), hash, text);
-    store(document, chapters, [&] {
-        m_fileStore.writeText(document.id, text);
+    QCoro::Task<> storing = store(document, chapters, [files = m_fileStore, id = document.id, text, pages] {
+        files.writeText(id, text);
         // A page whose photo is gone keeps its number, so the others keep theirs.
         for (int number = 1; number <= pages.size(); ++number) {
             const QString& image = pages[number - 1].path;
             if (QFileInfo::exists(image))
-                m_fileStore.writeScanPage(readImage(image), document.id, number);
+                files.writeScanPage(readImage(image), id, number);
         }
     });
+    co_await std::move(storing);
     co_return ImportedDocument{document};
 }
 
@@ -155,8 +163,7 @@ Document LibraryRepository::newDocument(QString title, DocumentFormat format, QS
     return document;
 }
 
-void LibraryRepository::store(const Document& document, const QList<Chapter>& chapters,
-                              const std::function<void()>& writeFiles)
+QCoro::Task<> LibraryRepository::store(Document document, QList<Chapter> chapters, std::function<void()> writeFiles)
 {
     // Whatever fails, the document's folder goes: an import leaves nothing behind.
     const auto removeFolder = [&] {
@@ -166,11 +173,17 @@ void LibraryRepository::store(const Document& document, const QList<Chapter>& ch
             // The import's own failure is the one to report.
         }
     };
+    std::exception_ptr writeFailure;
     try {
-        writeFiles();
+        // Tens of megabytes take a while to reach the disk.
+        QFuture<void> writing = BackgroundWork::onWorker(std::move(writeFiles));
+        co_await writing;
     } catch (...) {
+        writeFailure = std::current_exception();
+    }
+    if (writeFailure) {
         removeFolder();
-        throw AppFailure::of(FailureKind::storageFull, std::current_exception());
+        throw AppFailure::of(FailureKind::storageFull, writeFailure);
     }
     try {
         m_dao.insertDocument(document, chapters);

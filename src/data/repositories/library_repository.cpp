@@ -1,6 +1,7 @@
 #include "data/repositories/library_repository.h"
 
 #include "core/errors/app_failure.h"
+#include "core/utils/background_work.h"
 #include "core/utils/chapter_detector.h"
 #include "core/utils/clock.h"
 #include "core/utils/row_ids.h"
@@ -8,6 +9,7 @@
 #include "core/utils/white_space.h"
 #include "data/local/file_store.h"
 
+#include <QCoro/QCoroFuture>
 #include <algorithm>
 
 namespace lirafon {
@@ -22,7 +24,10 @@ QCoro::Task<DocumentContent> LibraryRepository::open(QString id)
     const std::optional<Document> document = m_dao.findById(id);
     if (!document)
         throw AppFailure::of(FailureKind::documentMissing);
-    std::optional<QString> text = m_fileStore.readDocumentText(id);
+    // A long text takes a while to read and decode.
+    QFuture<std::optional<QString>> reading =
+        BackgroundWork::onWorker([store = m_fileStore, id] { return store.readDocumentText(id); });
+    std::optional<QString> text = co_await reading;
     // White space alone is a text; nothing at all is a lost one.
     if (!text || text->isEmpty())
         throw AppFailure::of(FailureKind::documentMissing);

@@ -30,6 +30,8 @@ public:
     LibraryRepository(AppDatabase& database, const FileStore& fileStore, FilePickerService picker, const Clock& clock);
 
     QList<Document> allDocuments() { return m_dao.allDocuments(); }
+    // allDocuments for a list of thousands: each time is made when its document is asked for.
+    QList<ListedDocument> listAllDocuments() { return m_dao.listAllDocuments(); }
     QList<Document> recentlyOpened() { return m_dao.recentlyOpened(); }
     std::optional<Document> documentById(const QString& id) { return m_dao.findById(id); }
 
@@ -85,9 +87,9 @@ private:
     // A new document of the category "document": its id, counts and import time.
     Document newDocument(QString title, DocumentFormat format, QString originalName, qint64 sizeBytes, QString hash,
                          const QString& text);
-    // Writes the files, then inserts the rows in one transaction; on failure the document's
-    // folder is deleted.
-    void store(const Document& document, const QList<Chapter>& chapters, const std::function<void()>& writeFiles);
+    // Writes the files on a worker (the job copies what it writes), then inserts the rows in one
+    // transaction; on failure the document's folder is deleted.
+    QCoro::Task<> store(Document document, QList<Chapter> chapters, std::function<void()> writeFiles);
     // The extracted title trimmed, else the file name's.
     static QString titleFor(const std::optional<QString>& extractedTitle, const QString& fileName);
     // The first non-blank line, shortened to 60 characters.

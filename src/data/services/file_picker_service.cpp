@@ -1,8 +1,10 @@
 #include "data/services/file_picker_service.h"
 
 #include "core/errors/app_failure.h"
+#include "core/utils/background_work.h"
 #include "data/services/import_gate.h"
 
+#include <QCoro/QCoroFuture>
 #include <QFileInfo>
 
 namespace lirafon {
@@ -26,7 +28,10 @@ QCoro::Task<PickedFile> FilePickerService::pick()
     if (info.size() > ImportGate::maxBytes)
         throw AppFailure::of(FailureKind::tooLarge);
 
-    const QByteArray bytes = ImportGate::readLimited(*path);
+    // Up to 40 MiB from a disk that may be slow.
+    QFuture<QByteArray> reading =
+        BackgroundWork::onWorker([chosen = *path] { return ImportGate::readLimited(chosen); });
+    const QByteArray bytes = co_await reading;
     const qint64 size = info.size() > 0 ? info.size() : bytes.size();
     co_return PickedFile{info.fileName(), bytes, size, ImportGate::formatOf(info.fileName(), bytes)};
 }

@@ -29,6 +29,9 @@ PreferencesStore PreferencesStore::load(const QString& path)
     QFile file(path);
     if (!file.exists())
         return PreferencesStore(path, {});
+    // A pipe or a device would block the start-up or never end: only a regular file is read.
+    if (!QFileInfo(path).isFile())
+        throw PreferencesError(QStringLiteral("the preferences are not a regular file"), path);
     if (!file.open(QIODevice::ReadOnly))
         throw PreferencesError(QStringLiteral("cannot read the preferences"), path);
     QJsonParseError error;

@@ -19,8 +19,8 @@ public:
 class PreferencesStore
 {
 public:
-    // Reads the file; a missing file is an empty store. A file that cannot be read or is not a
-    // JSON object throws and is left as it is.
+    // Reads the file; a missing file is an empty store. A file that is not a regular file,
+    // cannot be read or is not a JSON object throws and is left as it is.
     static PreferencesStore load(const QString& path);
     // The file in the user's configuration folder for the application.
     static QString defaultPath();

@@ -56,7 +56,12 @@ QCoro::Task<std::optional<StorageGrant>> IoStorageAccess::requestFolder()
     const std::optional<QString> path = co_await std::move(choosing);
     if (!path || path->isEmpty())
         co_return std::nullopt;
-    co_return StorageGrant{*path, *path, displayName(*path)};
+    // The folder chosen may itself be a link (a Documents folder on another disk): it is granted
+    // by its real path, since links are never followed once inside. Its name stays the chosen one.
+    std::error_code error;
+    const fs::path real = fs::canonical(nativePath(*path), error);
+    const QString granted = error ? *path : QFile::decodeName(QByteArray::fromStdString(real.native()));
+    co_return StorageGrant{granted, granted, displayName(*path)};
 }
 
 QStringList IoStorageAccess::grantedFolders(const QStringList& folderKeys)
@@ -75,7 +80,9 @@ QList<StorageEntry> IoStorageAccess::children(const QString& path)
     const fs::path folder = nativePath(path);
     std::error_code error;
     fs::directory_iterator it(folder, error);
-    if (error || !fs::is_directory(fs::symlink_status(folder, error)))
+    if (!error && !fs::is_directory(fs::symlink_status(folder, error)) && !error)
+        error = std::make_error_code(std::errc::not_a_directory); // a link put where the folder was
+    if (error)
         throw AppFailure::of(FailureKind::folderUnavailable, errorOf(error));
 
     QList<StorageEntry> entries;

@@ -15,7 +15,7 @@ QCoro::Task<ExtractedDocument> TextExtractionService::extractAndHash(QByteArray 
     const qsizetype size = bytes.size();
     const QFuture<ExtractedDocument> work =
         BackgroundWork::run("extract-and-hash", size, ExtractionInput{std::move(bytes), static_cast<int>(format)},
-                            &TextExtractionService::extractAndHashNow, workerThreshold);
+                            &TextExtractionService::extractAndHashNow, workerThresholdFor(format));
     ExtractedDocument extracted;
     try {
         extracted = co_await work;
@@ -26,6 +26,25 @@ QCoro::Task<ExtractedDocument> TextExtractionService::extractAndHash(QByteArray 
         throw AppFailure::of(FailureKind::corrupted, std::current_exception());
     }
     co_return ExtractedDocument{checked(std::move(extracted.result), format), std::move(extracted.hash)};
+}
+
+qsizetype TextExtractionService::workerThresholdFor(DocumentFormat format)
+{
+    switch (format) {
+    case DocumentFormat::plainText:
+    case DocumentFormat::markdown:
+    case DocumentFormat::json:
+    case DocumentFormat::csv:
+    case DocumentFormat::scan:
+        return workerThreshold;
+    case DocumentFormat::epub:
+    case DocumentFormat::spreadsheet:
+    case DocumentFormat::pdf:
+    case DocumentFormat::docx:
+    case DocumentFormat::slides:
+        break;
+    }
+    return 0;
 }
 
 QString TextExtractionService::digest(QByteArrayView bytes)

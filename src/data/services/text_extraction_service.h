@@ -23,8 +23,12 @@ struct ExtractedDocument
 class TextExtractionService
 {
 public:
-    // From this many bytes on, extraction and hashing leave the UI thread.
+    // From this many bytes on, extraction and hashing of plain formats leave the UI thread.
     static constexpr qsizetype workerThreshold = 49'152;
+    // The size from which bytes of the format are extracted on the worker: workerThreshold for
+    // the plain formats, 0 for archives (EPUB, DOCX, XLSX, PPTX) and PDF, which inflate and lay
+    // out far beyond what their bytes suggest.
+    static qsizetype workerThresholdFor(DocumentFormat format);
 
     // Throws AppFailure: imageOnlyPdf (a PDF without text), emptyDocument (blank text of any
     // other format), corrupted (the extractor failed, with its error as cause).

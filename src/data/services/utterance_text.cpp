@@ -20,6 +20,19 @@ bool isJoiner(char16_t c)
     return c == u'\'' || c == u'\u2019' || c == u'-' || c == u'\u2010' || c == u'\u2011';
 }
 
+// One character for one, so that espeak's positions stay in step with the text.
+QChar spokenForm(QChar c)
+{
+    // Other control characters upset espeak's word positions.
+    if (c.unicode() < 0x20 && !WhiteSpace::isSpace(c))
+        return u' ';
+    // espeak breaks words at U+2010 and U+2011 as at a space ("ci‑dessus" as "ci dessus"); at
+    // the ASCII hyphen it reads the compound as one.
+    if (c == u'\u2010' || c == u'\u2011')
+        return u'-';
+    return c;
+}
+
 struct CodePoint
 {
     char32_t value;
@@ -53,8 +66,7 @@ UtteranceText::UtteranceText(QString text) : m_text(std::move(text))
         if (c.isNull())
             continue;
         m_starts.append(i);
-        // Other control characters upset espeak's word positions; a space keeps them in step.
-        sent.append(c.unicode() < 0x20 && !WhiteSpace::isSpace(c) ? QChar(u' ') : c);
+        sent.append(spokenForm(c));
         if (c.isHighSurrogate() && i + 1 < m_text.size() && m_text.at(i + 1).isLowSurrogate())
             sent.append(m_text.at(++i));
         m_ends.append(i + 1);

@@ -99,6 +99,16 @@ Rectangle {
                     }
                 }
 
+                FadeSlideIn {
+                    Layout.fillWidth: true
+                    delay: 100
+                    visible: Player.hasDocument
+                    InsightsCard {
+                        documentTitle: Player.title
+                        onClicked: sheets.showInsights(screen)
+                    }
+                }
+
                 SectionLabel {
                     Layout.topMargin: 8
                     caption: Strings.tr("learn.vocabulary")

@@ -19,6 +19,9 @@ QtObject {
     readonly property Component addWordComponent: Component {
         AddWordDialog {}
     }
+    readonly property Component insightsComponent: Component {
+        DocumentInsightsSheet {}
+    }
 
     // Starts a quiz and shows it until it is closed, then drops it (answers given stay
     // recorded). Without any saved word no quiz starts and nothing opens: resolves false.
@@ -30,6 +33,10 @@ QtObject {
             Learn.endQuiz()
             return true
         })
+    }
+
+    function showInsights(context) {
+        return Overlays.showSheet(context, insightsComponent, true)
     }
 
     function showGoal(context) {

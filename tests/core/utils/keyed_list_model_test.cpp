@@ -90,3 +90,35 @@ TEST(KeyedListModel, APersistentIndexFollowsItsRow)
     EXPECT_EQ(c.row(), 1);
     EXPECT_EQ(c.data().toString(), u"C"_qs);
 }
+
+TEST(KeyedListModel, OneRowMovingFarIsOneMoveAndANewOrderOneLayoutChange)
+{
+    QStringList keys;
+    for (int i = 0; i < 200; ++i)
+        keys.append(u"r"_qs + QString::number(i));
+    RowModel model;
+    model.setRows(rowsOf(keys.join(u' ')));
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
+    QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
+
+    // The first row going to the end moves alone; its neighbours do not.
+    QStringList later = keys;
+    later.move(0, later.size() - 1);
+    model.setRows(rowsOf(later.join(u' ')));
+    EXPECT_EQ(model.rows(), rowsOf(later.join(u' ')));
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(layout.count(), 0);
+
+    // Reversed: one layout change, and a row's persistent index follows it.
+    const QPersistentModelIndex first = model.index(0);
+    const QString firstLabel = first.data().toString();
+    QStringList reversed = later;
+    std::reverse(reversed.begin(), reversed.end());
+    model.setRows(rowsOf(reversed.join(u' ')));
+    EXPECT_EQ(model.rows(), rowsOf(reversed.join(u' ')));
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(layout.count(), 1);
+    EXPECT_EQ(first.row(), 199);
+    EXPECT_EQ(first.data().toString(), firstLabel);
+}

@@ -1,6 +1,7 @@
 #include "data/local/app_database.h"
 #include "data/local/schema_migrations.h"
 #include "support/file_helpers.h"
+#include "support/read_only_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -297,6 +298,26 @@ TEST(AppDatabase, CorruptOrNewerFilesAreRefusedAndLeftUntouched)
     EXPECT_EQ(count(c, "future"), 1);
 }
 
+// SQLite would open a file it cannot write for reading alone, and every import would then fail
+// as unknown: the start-up refuses it instead, and leaves it as it is.
+TEST(AppDatabase, AFileThatCannotBeWrittenIsRefusedAndLeftUntouched)
+{
+    const QString path = databaseFile();
+    AppDatabase::open(path)->close();
+    const QByteArray before = test::readFile(path);
+    const test::ReadOnlyFile readOnly(path);
+    if (!readOnly.locked())
+        GTEST_SKIP() << "the file cannot be made read-only here";
+    try {
+        AppDatabase::open(path);
+        ADD_FAILURE() << "the database opened";
+    } catch (const SqliteError& error) {
+        EXPECT_EQ(error.code(), SQLITE_READONLY);
+    }
+    EXPECT_EQ(test::readFile(path), before);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
+}
+
 TEST(AppDatabase, TransactionLeavesNothingOfAFailedBody)
 {
     auto database = AppDatabase::open(databaseFile());
@@ -375,4 +396,55 @@ TEST(AppDatabase, WipeEmptiesEveryTableAndScrubsTheFile)
     EXPECT_EQ(QFile(path + QStringLiteral("-wal")).size(), 0);
     EXPECT_FALSE(test::readFile(path).contains(marker));
     EXPECT_FALSE(test::readFile(path).contains("cours.pdf"));
+}
+
+TEST(AppDatabase, TextsReadBackAsSqliteItselfDecodesThem)
+{
+    auto database = AppDatabase::open(databaseFile());
+    SqliteConnection& connection = database->connection();
+    connection.execute("CREATE TEMP TABLE texts (value TEXT)");
+    const QString texts[] = {
+        u""_qs,
+        u"plain ascii"_qs,
+        u"L’été à Noël, œuvre déjà lue"_qs,
+        u"Ελληνικά, русский, עברית, 中文, 😀"_qs,
+        u"BOM\uFEFF and \uFFFE\uFFFF"_qs,
+        u"a lone "_qs + QChar(0xD800),
+        u"a lone "_qs + QChar(0xDC00) + u" low"_qs,
+        QString::fromUtf16(u"nul\0inside", 10),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        connection.execute("DELETE FROM texts");
+        connection.prepare("INSERT INTO texts (value) VALUES (?)").bind(text).run();
+
+        // SQLite's own reading of the stored bytes as UTF-16.
+        sqlite3_stmt* raw = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(connection.handle(), "SELECT value FROM texts", -1, &raw, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(raw), SQLITE_ROW);
+        const auto* units = static_cast<const char16_t*>(sqlite3_column_text16(raw, 0));
+        const QString expected = QString::fromUtf16(units, sqlite3_column_bytes16(raw, 0) / 2);
+        sqlite3_finalize(raw);
+
+        SqliteStatement statement = connection.prepare("SELECT value FROM texts");
+        ASSERT_TRUE(statement.step());
+        EXPECT_EQ(statement.text("value"), expected);
+    }
+}
+
+TEST(AppDatabase, ASecondConnectionWritesTheSameFileWithTheSameRules)
+{
+    auto database = AppDatabase::open(databaseFile());
+    const std::unique_ptr<AppDatabase> sibling = AppDatabase::open(database->path());
+    // Foreign keys hold on the sibling too.
+    EXPECT_THROW(sibling->transaction([](SqliteConnection& c) {
+        c.execute("INSERT INTO chapters (document_id, position, title, start_offset, end_offset, is_user_edited) "
+                  "VALUES ('nobody', 0, 't', 0, 1, 0)");
+    }),
+                 SqliteError);
+    sibling->transaction([](SqliteConnection& c) {
+        c.execute("INSERT INTO documents (id, title, format, original_name, size_bytes, content_hash, char_count, "
+                  "word_count, imported_at) VALUES ('s-1', 't', 'pdf', 'n', 1, 'h', 1, 1, 1)");
+    });
+    EXPECT_EQ(count(database->connection(), "documents"), 1);
 }

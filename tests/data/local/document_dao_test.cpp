@@ -85,6 +85,19 @@ TEST_F(DocumentDaoTest, ListsByLastOpeningOrImport)
     EXPECT_EQ(idsOf(dao.allDocuments()), (QStringList{u"new-1"_qs, u"old-1"_qs, u"mid-1"_qs}));
     dao.markOpened(u"mid-1"_qs, QDateTime(today, QTime(8, 0)));
     EXPECT_EQ(idsOf(dao.recentlyOpened()), QStringList{u"mid-1"_qs});
+
+    // The listing form holds the same documents in the same order, local times included.
+    const QList<Document> all = dao.allDocuments();
+    const QList<ListedDocument> listed = dao.listAllDocuments();
+    ASSERT_EQ(listed.size(), all.size());
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(listed[i], ListedDocument(all[i]));
+        const Document& made = listed[i].document();
+        EXPECT_EQ(made.importedAt, all[i].importedAt);
+        EXPECT_EQ(made.importedAt.timeSpec(), Qt::LocalTime);
+        EXPECT_EQ(made.lastOpenedAt, all[i].lastOpenedAt);
+        EXPECT_EQ(made.title, all[i].title);
+    }
 }
 
 TEST_F(DocumentDaoTest, FailedChapterReplacementKeepsTheFormerChapters)

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lirafon;
 using namespace std::chrono_literals;
@@ -128,4 +130,15 @@ TEST(PreferencesStore, UnreadableFileFailsTheLoadAndIsKept)
         EXPECT_THROW(PreferencesService::create(), PreferencesError) << content.toStdString();
         EXPECT_EQ(preferencesFile(), content);
     }
+}
+
+// A pipe would block the start-up until someone writes to it, and a device might never end.
+TEST(PreferencesStore, AFileThatIsNotARegularFileFailsTheLoad)
+{
+    QDir().mkpath(QFileInfo(PreferencesStore::defaultPath()).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PreferencesStore::defaultPath()).constData(), 0600), 0);
+    EXPECT_THROW(PreferencesService::create(), PreferencesError);
+    QFile::remove(PreferencesStore::defaultPath());
+    ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(PreferencesStore::defaultPath()).constData()), 0);
+    EXPECT_THROW(PreferencesService::create(), PreferencesError);
 }

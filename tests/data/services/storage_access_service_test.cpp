@@ -3,6 +3,7 @@
 #include "support/failure_kind_of.h"
 #include "support/fake_file_dialogs.h"
 #include "support/file_helpers.h"
+#include "support/run_task.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,4 +78,44 @@ TEST(IoStorageAccess, CopiesAtMostOneBytePastTheLimit)
               FailureKind::fileGone);
     EXPECT_EQ(IoStorageAccess::displayName(u"/home/ana/Livres"_qs), u"Livres"_qs);
     EXPECT_EQ(IoStorageAccess::displayName(u"/"_qs), u"/"_qs);
+}
+
+// A Documents folder that is a link to another disk: granted by its real path, so that it can
+// be listed, while links inside it are still never followed.
+TEST(IoStorageAccess, AChosenFolderThatIsALinkIsGrantedByItsRealPath)
+{
+    QTemporaryDir root;
+    const QDir dir(root.path());
+    dir.mkpath(u"disque/Documents"_qs);
+    writeFile(dir.filePath(u"disque/Documents/livre.txt"_qs), "abc");
+    ASSERT_EQ(::symlink(dir.filePath(u"disque/Documents"_qs).toUtf8().constData(),
+                        dir.filePath(u"Documents"_qs).toUtf8().constData()),
+              0);
+    ASSERT_EQ(::symlink(dir.filePath(u"disque"_qs).toUtf8().constData(),
+                        dir.filePath(u"disque/Documents/lien"_qs).toUtf8().constData()),
+              0);
+
+    test::FakeFileDialogs dialogs;
+    dialogs.folderAnswer = dir.filePath(u"Documents"_qs);
+    IoStorageAccess access(dialogs);
+    const std::optional<StorageGrant> grant = test::runTask(access.requestFolder());
+    ASSERT_TRUE(grant);
+    const QString real = QFileInfo(dir.filePath(u"disque/Documents"_qs)).canonicalFilePath();
+    EXPECT_EQ(grant->treeUri, real);
+    EXPECT_EQ(grant->documentId, real);
+    EXPECT_EQ(grant->name, u"Documents"_qs);
+    const QList<StorageEntry> entries = access.children(grant->documentId);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].name, u"livre.txt"_qs);
+    EXPECT_EQ(access.grantedFolders({grant->treeUri}), QStringList{real});
+
+    // A link where a granted folder was is refused with a cause that says so.
+    std::exception_ptr cause;
+    EXPECT_EQ(failureKindOf([&] { access.children(dir.filePath(u"Documents"_qs)); }, &cause),
+              FailureKind::folderUnavailable);
+    try {
+        std::rethrow_exception(cause);
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), std::errc::not_a_directory);
+    }
 }

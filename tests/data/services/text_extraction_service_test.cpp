@@ -2,10 +2,14 @@
 #include "data/services/extractors/extract_document.h"
 #include "data/services/extractors/extraction_exception.h"
 #include "data/services/text_extraction_service.h"
+#include "support/epub_fixture.h"
 #include "support/failure_kind_of.h"
+#include "support/office_fixture.h"
 #include "support/pdf_fixture.h"
 #include "support/run_task.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 using namespace lirafon;
@@ -55,16 +59,15 @@ TEST(TextExtraction, BlankTextFailsAsImageOnlyForAPdfAndEmptyOtherwise)
 
 TEST(TextExtraction, AnExtractorErrorBecomesCorruptedWithItsCause)
 {
-    const QByteArray pdf = makePdf(PdfFixture{{{u"Texte"_qs}}});
     std::exception_ptr cause;
-    EXPECT_EQ(failureOf(pdf.left(pdf.size() / 2), DocumentFormat::pdf, &cause), FailureKind::corrupted);
+    EXPECT_EQ(failureOf("{\"a\":", DocumentFormat::json, &cause), FailureKind::corrupted);
     ASSERT_TRUE(cause);
     EXPECT_THROW(std::rethrow_exception(cause), ExtractionException);
 
     // The same on the worker: the error crosses back with its type.
-    const QByteArray large = "%PDF-1.4\n" + QByteArray(TextExtractionService::workerThreshold, '\n');
+    const QByteArray pdf = makePdf(PdfFixture{{{u"Texte"_qs}}});
     cause = nullptr;
-    EXPECT_EQ(failureOf(large, DocumentFormat::pdf, &cause), FailureKind::corrupted);
+    EXPECT_EQ(failureOf(pdf.left(pdf.size() / 2), DocumentFormat::pdf, &cause), FailureKind::corrupted);
     EXPECT_THROW(std::rethrow_exception(cause), ExtractionException);
 }
 
@@ -83,5 +86,39 @@ TEST(TextExtraction, SmallFilesRunInPlaceAndLargeOnesGiveTheSameResultOnTheWorke
         EXPECT_EQ(extracted.result.chapters.size(), direct.chapters.size());
         EXPECT_EQ(extracted.hash, TextExtractionService::digest(bytes));
         EXPECT_FALSE(extracted.result.text.isEmpty());
+    }
+}
+
+// However small, an archive or a PDF may take long to read (it inflates, pages lay out): never on
+// the UI thread. With every worker of the pool held, such an extraction waits instead of running
+// in place.
+TEST(TextExtraction, ArchivesAndPdfAlwaysRunOnTheWorker)
+{
+    const struct
+    {
+        DocumentFormat format;
+        QByteArray bytes;
+    } cases[] = {
+        {DocumentFormat::pdf, makePdf(PdfFixture{{{u"Bonjour."_qs}}})},
+        {DocumentFormat::docx, docx(paragraph(run("Bonjour.")))},
+        {DocumentFormat::spreadsheet,
+         makeZip(workbook(R"(<sheet name="A"/>)") +
+                 QList<ZipEntry>{{u"xl/worksheets/sheet1.xml"_qs,
+                                  sheetXml(R"(<row><c t="inlineStr"><is><t>Bonjour.</t></is></c></row>)")}})},
+        {DocumentFormat::slides, makeZip({{u"ppt/slides/slide1.xml"_qs, slideXml({"Bonjour."})}})},
+        {DocumentFormat::epub,
+         epubBytes(package({{"c", "c.xhtml"}}, {}), {{u"OEBPS/c.xhtml"_qs, xhtml("<p>Bonjour.</p>")}})},
+    };
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(enumName(c.format).toStdString());
+        QSemaphore gate;
+        for (int i = 0; i < pool.maxThreadCount(); ++i)
+            pool.start([&gate] { gate.acquire(); });
+        QCoro::Task<ExtractedDocument> task = TextExtractionService().extractAndHash(c.bytes, c.format);
+        EXPECT_FALSE(task.isReady());
+        gate.release(pool.maxThreadCount());
+        EXPECT_TRUE(runTask(std::move(task)).result.text.contains(u"Bonjour."_qs));
+        pool.waitForDone(); // the gate outlives every job that waits on it
     }
 }

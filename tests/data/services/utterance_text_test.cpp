@@ -39,4 +39,9 @@ TEST(UtteranceText, MapsEspeakWordsToUtf16Spans)
                   .utf8(),
               QByteArray("ab c\td"));
     EXPECT_EQ(UtteranceText(u"été"_qs).utf8(), QByteArray("\xC3\xA9t\xC3\xA9"));
+    // espeak splits a word at a non-breaking hyphen, so it hears the hyphen it reads as a joiner.
+    const UtteranceText hyphenated(u"c’est\u2011à\u2010dire"_qs);
+    EXPECT_EQ(hyphenated.utf8(), QByteArray("c\xE2\x80\x99"
+                                            "est-\xC3\xA0-dire"));
+    EXPECT_EQ(hyphenated.wordAt(1, 5), (UtteranceText::Span{0, 12}));
 }

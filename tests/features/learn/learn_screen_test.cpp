@@ -4,15 +4,18 @@
 #include "data/repositories/learning_repository.h"
 #include "data/services/preferences_service.h"
 #include "features/learn/learn_controller.h"
+#include "features/player/player_controller.h"
 #include "router/app_router.h"
 #include "support/data_fixture.h"
 #include "support/quick_driver.h"
+#include "support/run_task.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -129,6 +132,37 @@ protected:
         learn().refresh();
         QuickDriver::settle(100);
     }
+
+    void loadDocument(const QString& id, const QString& text)
+    {
+        DocumentContent content;
+        content.document.id = id;
+        content.document.title = u"Titre "_qs + id;
+        content.text = text;
+        test::runTask(app().player().open(content));
+        QuickDriver::settle(100);
+    }
+
+    // An overlay opener the test holds, as another screen would.
+    std::unique_ptr<QObject> makeSheets()
+    {
+        QQmlComponent component(&m_view->engine());
+        component.setData("import QtQuick\n"
+                          "import Lirafon\n"
+                          "LearnSheets {\n"
+                          "    property var outcome: \"pending\"\n"
+                          "    function run(context, paragraph) {\n"
+                          "        outcome = \"pending\"\n"
+                          "        addToVocabulary(context, paragraph).then(added => outcome = added)\n"
+                          "    }\n"
+                          "}\n",
+                          QUrl(u"qrc:/learn_screen_test.qml"_qs));
+        std::unique_ptr<QObject> sheets(component.create());
+        EXPECT_TRUE(sheets) << component.errorString().toStdString();
+        return sheets;
+    }
+
+    QQuickItem* screen() { return ui().find(u"learnScreen"_qs); }
 
     std::unique_ptr<AppView> m_view;
     std::optional<QuickDriver> m_driver;
@@ -384,23 +418,11 @@ TEST_F(LearnScreenTest, TheWordEditorStoresTheTrimmedNoteEvenEmptyAndCancelKeeps
 TEST_F(LearnScreenTest, AWordAddedFromAParagraphKeepsItAsContextAndSaysSo)
 {
     openLearn();
-    QQmlComponent component(&m_view->engine());
-    component.setData("import QtQuick\n"
-                      "import Lirafon\n"
-                      "LearnSheets {\n"
-                      "    property var outcome: \"pending\"\n"
-                      "    function run(context, paragraph) {\n"
-                      "        outcome = \"pending\"\n"
-                      "        addToVocabulary(context, paragraph).then(added => outcome = added)\n"
-                      "    }\n"
-                      "}\n",
-                      QUrl(u"qrc:/learn_screen_test.qml"_qs));
-    std::unique_ptr<QObject> sheets(component.create());
-    ASSERT_TRUE(sheets) << component.errorString().toStdString();
+    std::unique_ptr<QObject> sheets = makeSheets();
+    ASSERT_TRUE(sheets);
     const QString paragraph = u"La lune se levait sur la mer."_qs;
     const auto open = [&] {
-        QMetaObject::invokeMethod(sheets.get(), "run",
-                                  Q_ARG(QVariant, QVariant::fromValue(ui().find(u"learnScreen"_qs))),
+        QMetaObject::invokeMethod(sheets.get(), "run", Q_ARG(QVariant, QVariant::fromValue(screen())),
                                   Q_ARG(QVariant, paragraph));
         QuickDriver::settle();
         ASSERT_TRUE(ui().findPopup(u"addWordDialog"_qs));
@@ -434,6 +456,139 @@ TEST_F(LearnScreenTest, AWordAddedFromAParagraphKeepsItAsContextAndSaysSo)
     EXPECT_FALSE(added->note.has_value());
     EXPECT_EQ(ui().text(u"snackMessage"_qs), u"« lune » ajouté à votre vocabulaire."_qs);
     EXPECT_TRUE(wordTile(u"lune"_qs));
+}
+
+// Seven sentences where Marie is named three times inside them.
+const QString storyText = u"Le matin, Marie ouvrit la porte du jardin. Le vent du nord soufflait sur la plaine. "
+                          u"Puis Marie regarda longtemps la mer grise. Les oiseaux de la plaine chantaient encore. "
+                          u"Ensuite Marie partit vers le port du village. Le soleil montait lentement sur la mer. "
+                          u"La nuit tomba enfin sur le village endormi."_qs;
+
+TEST_F(LearnScreenTest, TheInsightsCardShowsOnlyWhileADocumentIsLoaded)
+{
+    openLearn();
+    EXPECT_FALSE(ui().find(u"insightsCard"_qs));
+    loadDocument(u"conte"_qs, storyText);
+    ASSERT_TRUE(ui().find(u"insightsCard"_qs));
+    EXPECT_EQ(ui().text(u"insightsDocumentTitle"_qs), u"Titre conte"_qs);
+    EXPECT_EQ(ui().find(u"insightsCard"_qs)->property("semanticsLabel").toString(), u"Analyser Titre conte"_qs);
+}
+
+TEST_F(LearnScreenTest, WithoutADocumentTheInsightsSheetIsEmptyAndAnalysesNothing)
+{
+    openLearn();
+    std::unique_ptr<QObject> sheets = makeSheets();
+    ASSERT_TRUE(sheets);
+    QMetaObject::invokeMethod(sheets.get(), "showInsights", Q_ARG(QVariant, QVariant::fromValue(screen())));
+    QuickDriver::settle();
+    EXPECT_TRUE(ui().find(u"insightsNoDocument"_qs));
+    EXPECT_FALSE(learn().analysing());
+    EXPECT_FALSE(learn().hasAnalysis());
+}
+
+TEST_F(LearnScreenTest, TheInsightsSheetAnalysesOnceShowsCountedTabsAndATapClosesThenSeeks)
+{
+    openLearn();
+    loadDocument(u"conte"_qs, storyText);
+    const auto openSheet = [&] {
+        ui().click(ui().find(u"insightsCard"_qs));
+        QuickDriver::settle();
+        ASSERT_TRUE(ui().findPopup(u"insightsSheet"_qs));
+    };
+    openSheet();
+    ASSERT_TRUE(ui().find(u"insightsTabs"_qs));
+    const int sentences = int(learn().analysis()->keySentences.size());
+    EXPECT_GT(sentences, 0);
+    EXPECT_EQ(ui().text(u"keyPointsTab"_qs), u"Points clés (%1)"_qs.arg(sentences));
+    EXPECT_EQ(ui().text(u"namesTab"_qs), u"Noms (1)"_qs);
+
+    ui().click(ui().find(u"namesTab"_qs));
+    QuickDriver::settle(100);
+    EXPECT_EQ(ui().text(u"nameBadge"_qs), u"M"_qs);
+    ui().click(ui().find(u"nameTile"_qs));
+    QuickDriver::settle();
+    EXPECT_FALSE(ui().findPopup(u"insightsSheet"_qs));
+    EXPECT_EQ(app().player().position(), storyText.indexOf(u"Marie"_qs));
+
+    // Again on the same document: the result is there at once.
+    openSheet();
+    EXPECT_TRUE(ui().find(u"insightsTabs"_qs));
+    EXPECT_FALSE(ui().find(u"insightsLoading"_qs));
+    ui().click(ui().find(u"keySentence"_qs));
+    QuickDriver::settle();
+    EXPECT_EQ(app().player().position(), learn().analysis()->keySentences.first().offset);
+}
+
+QString repeatedStory(qsizetype length)
+{
+    QString text;
+    while (text.size() < length)
+        text += storyText + u"\n"_qs;
+    text.truncate(length);
+    return text;
+}
+
+TEST_F(LearnScreenTest, ALongDocumentIsReadOffTheUiThreadWhileTheSheetShowsItsWait)
+{
+    openLearn();
+    loadDocument(u"long"_qs, repeatedStory(300'000));
+    int frames = 0;
+    QObject watcher; // ends the count with the test's locals
+    QObject::connect(m_view->window(), &QQuickWindow::afterAnimating, &watcher, [&] {
+        if (learn().analysing())
+            ++frames;
+    });
+    ui().click(ui().find(u"insightsCard"_qs));
+    QTest::qWaitFor([&] { return learn().analysing(); }, 2000);
+    ASSERT_TRUE(learn().analysing());
+    QQuickItem* loading = ui().find(u"insightsLoading"_qs);
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading->property("title").toString(), u"Lecture du document…"_qs);
+    QTest::qWaitFor([&] { return ui().find(u"insightsTabs"_qs) != nullptr; }, 20'000);
+    EXPECT_TRUE(ui().find(u"insightsTabs"_qs));
+    EXPECT_GE(frames, 1);
+}
+
+// The controller still holds, or is still making, another text's analysis: the sheet waits for
+// the loaded text's own, so no tap can seek by the other text's offsets.
+TEST_F(LearnScreenTest, TheInsightsSheetShowsOnlyAResultOfTheLoadedText)
+{
+    openLearn();
+    loadDocument(u"court"_qs, storyText);
+    int wrongResultsShown = 0;
+    QObject watcher; // ends the watch with the test's locals
+    QObject::connect(&learn(), &LearnController::changed, &watcher, [&] {
+        if (ui().find(u"insightsTabs"_qs) && learn().analysedText() != storyText)
+            ++wrongResultsShown;
+    });
+    ui().click(ui().find(u"insightsCard"_qs));
+    QTest::qWaitFor([&] { return ui().find(u"insightsTabs"_qs) != nullptr; }, 5000);
+    ASSERT_TRUE(ui().find(u"insightsTabs"_qs));
+
+    // Another text's analysis starts (on a worker) while the sheet is open: the sheet waits, and
+    // asks for its own text again once that analysis ends.
+    const QString other = repeatedStory(200'000);
+    learn().analyse(other);
+    ASSERT_TRUE(learn().analysing());
+    EXPECT_TRUE(ui().find(u"insightsLoading"_qs));
+    EXPECT_FALSE(ui().find(u"insightsTabs"_qs));
+    QTest::qWaitFor([&] { return learn().analysedText() == storyText && !learn().analysing(); }, 30'000);
+    QuickDriver::settle(100);
+    EXPECT_TRUE(ui().find(u"insightsTabs"_qs));
+    EXPECT_EQ(wrongResultsShown, 0);
+    ui().click(ui().find(u"keySentence"_qs));
+    QuickDriver::settle();
+    EXPECT_EQ(app().player().position(), learn().analysis()->keySentences.first().offset);
+
+    // A result of another text, already held when the sheet opens, is not shown either.
+    learn().analyse(other);
+    QTest::qWaitFor([&] { return learn().analysedText() == other; }, 30'000);
+    ui().click(ui().find(u"insightsCard"_qs));
+    QuickDriver::settle();
+    QTest::qWaitFor([&] { return learn().analysedText() == storyText; }, 30'000);
+    QuickDriver::settle(100);
+    EXPECT_TRUE(ui().find(u"insightsTabs"_qs));
+    EXPECT_EQ(wrongResultsShown, 0);
 }
 
 } // namespace

@@ -379,8 +379,8 @@ TEST(QuizBuilder, PicksAmongTheCandidatesClosestInLength)
     QSet<QString> offered;
     for (quint32 seed = 0; seed < 300; ++seed) {
         SeededRandomSource random(seed);
-        const auto* cloze =
-            dynamic_cast<const ClozeQuestion*>(QuizBuilder::build({asked}, vocabulary, random)[0].get());
+        const auto questions = QuizBuilder::build({asked}, vocabulary, random);
+        const auto* cloze = dynamic_cast<const ClozeQuestion*>(questions[0].get());
         ASSERT_TRUE(cloze);
         EXPECT_EQ(cloze->options().size(), 4);
         for (const QString& option : cloze->options()) {

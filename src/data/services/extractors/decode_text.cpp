@@ -30,7 +30,7 @@ QString decodeWindows1252(QByteArrayView bytes)
 QString decodeUtf16(QByteArrayView bytes, QStringConverter::Encoding encoding)
 {
     QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
-    return decoder(bytes);
+    return withoutLoneSurrogates(decoder(bytes));
 }
 
 bool startsWithUtf16Bom(QByteArrayView bytes)
@@ -48,6 +48,21 @@ QString fromUtf8(std::string_view utf8)
         ++marks;
     const QString text = QString::fromUtf8(utf8.data() + 3 * marks, qsizetype(utf8.size()) - 3 * marks);
     return marks == 0 ? text : QString(marks, QChar(0xFEFF)) + text;
+}
+
+QString withoutLoneSurrogates(QString text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (!c.isSurrogate())
+            continue;
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
 }
 
 QString decodeText(const QByteArray& bytes)

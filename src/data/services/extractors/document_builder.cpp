@@ -1,6 +1,7 @@
 #include "data/services/extractors/document_builder.h"
 
 #include "core/utils/white_space.h"
+#include "data/services/extractors/decode_text.h"
 #include "data/services/extractors/extraction_exception.h"
 #include "data/services/extractors/extraction_limits.h"
 
@@ -24,14 +25,22 @@ bool collapses(char32_t c)
     return c == 0xA0 || (c >= 0x1680 && c < 0x10000 && WhiteSpace::isSpace(char16_t(c)));
 }
 
-// Code points of UTF-16 text: its units, as no white space is a surrogate.
+// Code points of UTF-16 text; a surrogate that is not half of a pair reads as U+FFFD.
 struct Utf16Reader
 {
     const char16_t* at;
     const char16_t* end;
 
     bool done() const { return at == end; }
-    char32_t next() { return *at++; }
+    char32_t next()
+    {
+        const char16_t unit = *at++;
+        if (!QChar::isSurrogate(unit))
+            return unit;
+        if (QChar::isHighSurrogate(unit) && at != end && QChar::isLowSurrogate(*at))
+            return QChar::surrogateToUcs4(unit, *at++);
+        return 0xFFFD;
+    }
 };
 
 // Code points of UTF-8 text, which the XML readers have already checked; should a sequence be
@@ -191,7 +200,10 @@ void DocumentBuilder::startChapter(QStringView title)
 
 ExtractionResult DocumentBuilder::build(std::optional<QString> title, std::optional<QString> author) const
 {
-    return ExtractionResult{m_text, m_marks, std::move(title), std::move(author)};
+    const auto repaired = [](std::optional<QString> text) {
+        return text ? std::optional<QString>(withoutLoneSurrogates(std::move(*text))) : std::nullopt;
+    };
+    return ExtractionResult{m_text, m_marks, repaired(std::move(title)), repaired(std::move(author))};
 }
 
 } // namespace lirafon

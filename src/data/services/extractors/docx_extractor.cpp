@@ -12,7 +12,7 @@ namespace lirafon {
 
 namespace {
 
-constexpr ParagraphMarkup wordMarkup{"w:p", "w:t", "w:tab", "w:br", "w:cr", "w:rPr"};
+constexpr ParagraphMarkup wordMarkup{"w:p", "w:t", "w:tab", "w:br", "w:cr", "w:noBreakHyphen", "w:rPr"};
 
 // The first w:pStyle of the paragraph's properties decides.
 bool isHeading(pugi::xml_node paragraph)

@@ -2,6 +2,7 @@
 
 #include "core/utils/white_space.h"
 #include "data/services/extractors/document_builder.h"
+#include "data/services/extractors/markdown_emphasis.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -10,30 +11,28 @@ namespace lirafon {
 
 namespace {
 
-// The patterns follow ECMAScript: "\s" and "\S" are spelt with the project's classes and "."
+// The patterns follow ECMAScript: "\s" is spelt with the project's class and "."
 // excludes every line terminator, which PCRE's dot does not.
 QRegularExpression ecmaPattern(const char16_t* pattern)
 {
     QString text = QString::fromUtf16(pattern);
     text.replace(u"%1"_qs, QString::fromUtf16(WhiteSpace::regexSpaceClass));
-    text.replace(u"%2"_qs, QString::fromUtf16(WhiteSpace::regexNonSpaceClass));
-    text.replace(u"%3"_qs, u"[^\\n\\r\\x{2028}\\x{2029}]"_qs);
+    text.replace(u"%2"_qs, u"[^\\n\\r\\x{2028}\\x{2029}]"_qs);
     return QRegularExpression(text);
 }
 
-// %1 is "\s", %2 "\S" and %3 ".".
+// %1 is "\s" and %2 ".". Emphasis is matched by hand (markdown_emphasis.h).
 struct MarkdownPatterns
 {
     QRegularExpression fence = ecmaPattern(u"^%1*(```|~~~)");
-    QRegularExpression heading = ecmaPattern(u"^%1{0,3}(#{1,6})%1+(%3*)$");
+    QRegularExpression heading = ecmaPattern(u"^%1{0,3}(#{1,6})%1+(%2*)$");
     QRegularExpression rule = ecmaPattern(u"^%1{0,3}([-*_])(%1*\\1){2,}%1*$");
     QRegularExpression tableDivider = ecmaPattern(u"^%1*\\|(?:%1|[:|\\-])+\\|%1*$");
-    QRegularExpression tableRow = ecmaPattern(u"^%1*\\|(%3+)\\|%1*$");
+    QRegularExpression tableRow = ecmaPattern(u"^%1*\\|(%2+)\\|%1*$");
     QRegularExpression quote = ecmaPattern(u"^%1{0,3}>%1?");
     QRegularExpression bullet = ecmaPattern(u"^%1{0,6}[-*+]%1+");
     QRegularExpression image = ecmaPattern(u"!\\[([^\\]]*)\\]\\([^)]*\\)");
     QRegularExpression link = ecmaPattern(u"\\[([^\\]]+)\\]\\([^)]*\\)");
-    QRegularExpression emphasis = ecmaPattern(u"(\\*{1,3}|_{1,3})(?=%2)(%3+?)(?<=%2)\\1");
     QRegularExpression inlineCode = ecmaPattern(u"`([^`]+)`");
 
     // Images, then links, then emphasis, then inline code, each in one pass.
@@ -41,7 +40,7 @@ struct MarkdownPatterns
     {
         text.replace(image, u"\\1"_qs);
         text.replace(link, u"\\1"_qs);
-        text.replace(emphasis, u"\\2"_qs);
+        text = withoutEmphasis(text);
         text.replace(inlineCode, u"\\1"_qs);
         return text;
     }

@@ -12,7 +12,7 @@ namespace lirafon {
 
 namespace {
 
-enum class Role { paragraph, text, tab, lineBreak, fallback, properties, other };
+enum class Role { paragraph, text, tab, lineBreak, noBreakHyphen, fallback, properties, other };
 
 Role roleOf(pugi::xml_node element, const ParagraphMarkup& markup)
 {
@@ -26,6 +26,8 @@ Role roleOf(pugi::xml_node element, const ParagraphMarkup& markup)
         return Role::tab;
     if (is(markup.lineBreak) || is(markup.carriageReturn))
         return Role::lineBreak;
+    if (is(markup.noBreakHyphen))
+        return Role::noBreakHyphen;
     if (is(markup.runProperties))
         return Role::properties;
     return Xml::nameIs(name, "mc:Fallback") ? Role::fallback : Role::other;
@@ -51,7 +53,7 @@ void forEachParagraph(pugi::xml_node root, const ParagraphMarkup& markup,
     qint64 buffered = 0;
     std::string piece;
 
-    const auto addToOpen = [&](size_t paragraphs, const std::string& text) {
+    const auto addToOpen = [&](size_t paragraphs, std::string_view text) {
         for (size_t i = 0; i < paragraphs; ++i)
             pending[open[i]].text += text;
         buffered += qint64(text.size() * paragraphs);
@@ -75,6 +77,8 @@ void forEachParagraph(pugi::xml_node root, const ParagraphMarkup& markup,
                 return false;
             switch (roleOf(node, markup)) {
             case Role::paragraph:
+                // A text box's text never runs into the words around it.
+                addToOpen(open.size(), " ");
                 pending.push_back(Pending{node, {}});
                 open.push_back(pending.size() - 1);
                 break;
@@ -86,6 +90,9 @@ void forEachParagraph(pugi::xml_node root, const ParagraphMarkup& markup,
                 break;
             case Role::lineBreak:
                 addToOpen(open.size(), "\n");
+                break;
+            case Role::noBreakHyphen:
+                addToOpen(open.size(), "\u2011");
                 break;
             case Role::fallback:
                 // The same content as the mc:Choice beside it, in an older form.
@@ -102,6 +109,7 @@ void forEachParagraph(pugi::xml_node root, const ParagraphMarkup& markup,
                 textScopes.pop_back();
             } else if (Xml::nameIs(node.name(), markup.paragraph)) {
                 open.pop_back();
+                addToOpen(open.size(), " ");
                 if (open.empty()) {
                     for (const Pending& done : pending)
                         paragraph(done.element, done.text);

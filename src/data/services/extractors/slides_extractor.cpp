@@ -14,7 +14,7 @@ namespace lirafon {
 
 namespace {
 
-constexpr ParagraphMarkup drawingMarkup{"a:p", "a:t", {}, "a:br", {}, "a:rPr"};
+constexpr ParagraphMarkup drawingMarkup{"a:p", "a:t", {}, "a:br", {}, {}, "a:rPr"};
 
 struct Slide
 {

@@ -21,14 +21,22 @@ constexpr std::pair<std::string_view, std::string_view> htmlEntities[] = {
     {"&ocirc;", "ô"},     {"&ugrave;", "ù"}, {"&icirc;", "î"},  {"&acirc;", "â"},  {"&euml;", "ë"},
     {"&iuml;", "ï"},      {"&ouml;", "ö"},   {"&uuml;", "ü"},   {"&deg;", "°"},    {"&oelig;", "œ"}};
 
+// The longest of them, "&hellip;".
+constexpr size_t maxEntityLength = 8;
+
 QByteArray replaceHtmlEntities(QByteArray utf8)
 {
     QByteArray out;
     qsizetype copied = 0;
     for (qsizetype amp = utf8.indexOf('&'); amp >= 0; amp = utf8.indexOf('&', amp + 1)) {
-        const std::string_view rest(utf8.constData() + amp, size_t(utf8.size() - amp));
+        // Each name ends at the first semicolon, close by: any other ampersand is passed at once.
+        const std::string_view rest(utf8.constData() + amp, std::min(size_t(utf8.size() - amp), maxEntityLength));
+        const size_t semicolon = rest.find(';');
+        if (semicolon == std::string_view::npos)
+            continue;
+        const std::string_view name = rest.substr(0, semicolon + 1);
         for (const auto& [entity, character] : htmlEntities) {
-            if (rest.starts_with(entity)) {
+            if (name == entity) {
                 out.append(utf8.constData() + copied, amp - copied);
                 out.append(character.data(), qsizetype(character.size()));
                 copied = amp + qsizetype(entity.size());
@@ -145,6 +153,9 @@ private:
     XhtmlSection m_section;
 };
 
+// The longest name between "&" and ";" read as a reference.
+constexpr qsizetype maxReferenceLength = 32;
+
 // References in markup read as plain text: those XML defines become their characters, other
 // names are dropped, and an ampersand that starts no reference stays.
 QString resolveReferences(QStringView text)
@@ -153,11 +164,14 @@ QString resolveReferences(QStringView text)
     qsizetype i = 0;
     for (qsizetype amp = text.indexOf(u'&'); amp >= 0; amp = text.indexOf(u'&', i)) {
         out.append(text.sliced(i, amp - i));
-        const qsizetype semicolon = text.indexOf(u';', amp);
-        const QStringView body = semicolon < 0 ? QStringView() : text.sliced(amp + 1, semicolon - amp - 1);
-        const bool reference =
-            !body.isEmpty() && body.size() <= 32 &&
-            std::all_of(body.begin(), body.end(), [](QChar c) { return c.isLetterOrNumber() || c == u'#'; });
+        // The semicolon is only looked for as far as a reference can reach, so that a text of
+        // bare ampersands is read in one pass.
+        const QStringView reach = text.sliced(amp + 1, std::min(maxReferenceLength + 1, text.size() - amp - 1));
+        const qsizetype semicolon = reach.indexOf(u';');
+        const QStringView body = semicolon < 0 ? QStringView() : reach.first(semicolon);
+        const bool reference = !body.isEmpty() && std::all_of(body.begin(), body.end(), [](QChar c) {
+            return c.isLetterOrNumber() || c == u'#';
+        });
         if (!reference) {
             out.append(u'&');
             i = amp + 1;
@@ -166,7 +180,7 @@ QString resolveReferences(QStringView text)
         std::string resolved;
         if (Xml::appendReference(resolved, body.toUtf8().toStdString()))
             out.append(fromUtf8(resolved));
-        i = semicolon + 1;
+        i = amp + 1 + semicolon + 1;
     }
     out.append(text.sliced(i));
     return out;

@@ -135,7 +135,7 @@ AppCard {
             Layout.fillWidth: true
             text: parent.value
             textStyle: Theme.typography.titleMedium
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
 
         AppText {

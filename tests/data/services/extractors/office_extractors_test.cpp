@@ -1,41 +1,12 @@
+#include "core/utils/document_search.h"
+#include "core/utils/text_segmenter.h"
 #include "data/services/extractors/docx_extractor.h"
 #include "data/services/extractors/spreadsheet_extractor.h"
 #include "extraction_test_support.h"
-#include "support/zip_fixture.h"
+#include "support/office_fixture.h"
 
 using namespace lirafon;
 using namespace lirafon::test;
-
-namespace {
-
-const QByteArray xmlDeclaration = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
-
-QByteArray wordDocument(const QByteArray& body)
-{
-    return xmlDeclaration +
-           R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
-           R"(xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006"><w:body>)" +
-           body + "</w:body></w:document>";
-}
-
-QByteArray docx(const QByteArray& body)
-{
-    return makeZip({{u"[Content_Types].xml"_qs, "<Types/>"}, {u"word/document.xml"_qs, wordDocument(body)}});
-}
-
-QByteArray paragraph(const QByteArray& runs, const QByteArray& style = {})
-{
-    const QByteArray properties =
-        style.isEmpty() ? QByteArray() : R"(<w:pPr><w:pStyle w:val=")" + style + R"("/></w:pPr>)";
-    return "<w:p>" + properties + runs + "</w:p>";
-}
-
-QByteArray run(const QByteArray& text)
-{
-    return R"(<w:r><w:rPr><w:b/></w:rPr><w:t xml:space="preserve">)" + text + "</w:t></w:r>";
-}
-
-} // namespace
 
 TEST(Docx, HeadingsStartChaptersAndRunsJoin)
 {
@@ -65,6 +36,40 @@ TEST(Docx, TextBoxesAreReadOnceBesideTheirFallback)
     EXPECT_EQ(paragraphs(result), (QStringList{u"Avant Encadré après"_qs, u"Encadré"_qs, u"Seul repli"_qs}));
 }
 
+// Read as a listener hears it: a non-breaking hyphen keeps its words apart yet one word, and a
+// text box is a phrase of its own within the paragraph that holds it.
+TEST(Docx, NonBreakingHyphensAndTextBoxesKeepWordsApart)
+{
+    const auto box = [](const QByteArray& text) {
+        return "<w:r><w:drawing><w:txbxContent>" + paragraph(run(text)) + "</w:txbxContent></w:drawing></w:r>";
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray runs;
+        QStringList expected;
+    } cases[] = {
+        {"non-breaking hyphens",
+         run("c’est") + "<w:r><w:noBreakHyphen/><w:t>à</w:t><w:noBreakHyphen/></w:r>" + run("dire"),
+         {u"c’est\u2011à\u2011dire"_qs}},
+        {"soft hyphen",
+         run("anti") + "<w:r><w:softHyphen/></w:r>" + run("constitutionnel"),
+         {u"anticonstitutionnel"_qs}},
+        {"text box inside", run("Avant") + box("Dedans") + run(" après"), {u"Avant Dedans après"_qs, u"Dedans"_qs}},
+        {"text box first", box("Dedans") + run("après"), {u"Dedans après"_qs, u"Dedans"_qs}},
+        {"text box last", run("Avant") + box("Dedans"), {u"Avant Dedans"_qs, u"Dedans"_qs}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paragraphs(extract(DocumentFormat::docx, docx(paragraph(c.runs)))), c.expected) << c.name;
+
+    const QString hyphenated = cases[0].expected.first();
+    const QList<SearchHit> hits = DocumentSearch::find(hyphenated, u"c’est-à-dire");
+    ASSERT_EQ(hits.size(), 1);
+    EXPECT_EQ(std::pair(hits[0].start, hits[0].end), std::pair(qint64(0), qint64(hyphenated.size())));
+    EXPECT_EQ(TextSegmenter::countWords(hyphenated), 1);
+    EXPECT_EQ(TextSegmenter::countWords(cases[1].expected.first()), 1);
+}
+
 TEST(Docx, ParagraphStylesThatAreHeadings)
 {
     for (const char16_t* style : {u"Heading1", u"heading 2", u"Titre", u"Title", u"Titre-3", u"TITLE 9"})
@@ -90,25 +95,6 @@ TEST(Docx, UnreadableDocumentsRaise)
     for (const QByteArray& bytes : {whole.left(whole.size() / 2), QByteArray("Bonjour, je suis un texte.")})
         EXPECT_TRUE(extractionError(DocumentFormat::docx, bytes).startsWith(u"Archive DOCX illisible : "_qs));
 }
-
-namespace {
-
-QByteArray sheetXml(const QByteArray& rows)
-{
-    return xmlDeclaration +
-           R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" + rows +
-           "</sheetData></worksheet>";
-}
-
-QList<ZipEntry> workbook(const QByteArray& sheets)
-{
-    return {{u"xl/workbook.xml"_qs,
-             xmlDeclaration +
-                 R"(<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)" +
-                 sheets + "</sheets></workbook>"}};
-}
-
-} // namespace
 
 TEST(Spreadsheet, SheetsBecomeChaptersOfDescribedRows)
 {
@@ -171,22 +157,6 @@ TEST(Spreadsheet, UnreadableWorkbooksRaise)
     // Missing and blank sheets leave an empty workbook, which is no error here.
     EXPECT_TRUE(extract(DocumentFormat::spreadsheet, makeZip(workbook(R"(<sheet name="A"/>)"))).text.isEmpty());
 }
-
-namespace {
-
-QByteArray slideXml(const QList<QByteArray>& paragraphTexts)
-{
-    QByteArray body;
-    for (const QByteArray& text : paragraphTexts)
-        body += "<a:p><a:r><a:t>" + text + "</a:t></a:r></a:p>";
-    return xmlDeclaration +
-           R"(<p:sld xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )"
-           R"(xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main"><p:cSld><p:spTree>)"
-           R"(<p:sp><p:txBody>)" +
-           body + "</p:txBody></p:sp><p:pic/></p:spTree></p:cSld></p:sld>";
-}
-
-} // namespace
 
 TEST(Slides, SlidesInNumberOrderWithTheirNotes)
 {

@@ -2,6 +2,7 @@
 #include "data/services/extractors/decode_text.h"
 #include "data/services/extractors/delimited_text_extractor.h"
 #include "data/services/extractors/document_builder.h"
+#include "data/services/extractors/markdown_emphasis.h"
 #include "extraction_test_support.h"
 
 #include <QRegularExpression>
@@ -62,6 +63,26 @@ TEST(DocumentBuilder, CollapsesParagraphsAndPlacesMarks)
     EXPECT_EQ(marks(result), (Marks{{u"Chapitre 1"_qs, 0}, {u"Suite"_qs, 8}, {u"Chapitre 3"_qs, 8}}));
     EXPECT_EQ(result.title, u"Titre"_qs);
     EXPECT_FALSE(result.author);
+}
+
+// No regular expression matches a text that holds a lone surrogate, and it has no UTF-8 form:
+// wherever one comes from (a UTF-16 file, a JSON escape, a PDF string), it reads as U+FFFD.
+TEST(DocumentBuilder, LoneSurrogatesBecomeReplacementCharacters)
+{
+    const QString high(QChar(0xD800));
+    const QString low(QChar(0xDC00));
+    DocumentBuilder builder;
+    builder.startChapter(u"Partie "_qs + high);
+    builder.writeParagraph(low + u" un 😀 "_qs + high);
+    const ExtractionResult result = builder.build(u"Titre "_qs + low, high);
+    EXPECT_EQ(result.text, u"\uFFFD un 😀 \uFFFD"_qs);
+    EXPECT_EQ(marks(result), (Marks{{u"Partie \uFFFD"_qs, 0}}));
+    EXPECT_EQ(result.title, u"Titre \uFFFD"_qs);
+    EXPECT_EQ(result.author, u"\uFFFD"_qs);
+    EXPECT_EQ(decodeText(QByteArray("\xFF\xFE\x00\xD8"
+                                    "a\0\x3D\xD8\x00\xDE",
+                                    10)),
+              u"\uFFFDa😀"_qs);
 }
 
 // The builder collapses in one pass, from UTF-16 or straight from UTF-8 with a vectorised path
@@ -129,6 +150,29 @@ TEST(Markdown, StripsInlineMarkupAndReadsTablesQuotesAndCode)
     EXPECT_EQ(paragraphs(code), (QStringList{u"# pas un titre"_qs, u"ligne *deux*"_qs, u"fin"_qs}));
     EXPECT_TRUE(code.chapters.isEmpty());
     EXPECT_FALSE(code.title);
+}
+
+// Emphasis is matched by hand, in linear time, where the pattern
+// (\*{1,3}|_{1,3})(?=\S)(.+?)(?<=\S)\1 scanned to the line's end for every unclosed opening: both
+// must agree on any text.
+TEST(Markdown, EmphasisIsStrippedAsItsPatternWouldBe)
+{
+    QString source = u"(\\*{1,3}|_{1,3})(?=%1)([^\\n\\r\\x{2028}\\x{2029}]+?)(?<=%1)\\1"_qs;
+    const QRegularExpression pattern(source.replace(u"%1"_qs, QString::fromUtf16(WhiteSpace::regexNonSpaceClass)));
+    const QStringList alphabet{u"*"_qs, u"**"_qs, u"_"_qs,  u" "_qs,      u"a"_qs,      u"b"_qs,     u"é"_qs,
+                               u"😀"_qs, u"\r"_qs, u"\n"_qs, u"\u2028"_qs, u"\u00A0"_qs, u"\u0085"_qs};
+    quint32 seed = 11;
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        seed = seed * 1103515245u + 12345u;
+        const int parts = int((seed >> 16) % 14);
+        for (int i = 0; i < parts; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += alphabet[(seed >> 16) % alphabet.size()];
+        }
+        ASSERT_EQ(withoutEmphasis(text), QString(text).replace(pattern, u"\\2"_qs)) << text.toStdString();
+    }
+    EXPECT_EQ(withoutEmphasis(u"*a **b** c* et __a_b__, ***tout***, **a*"), u"a *b* c et a_b, tout, *a"_qs);
 }
 
 TEST(Json, WritesMembersInDocumentOrder)
