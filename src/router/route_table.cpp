@@ -13,7 +13,7 @@ const QList<RouteDefinition>& routeTable()
         {u"/library"_qs, {}, 1, T::standard, {}},
         {u"/library/fichiers"_qs, {}, 1, T::standard, u"/library"_qs},
         {u"/learn"_qs, u"features/learn/LearnScreen.qml"_qs, 2, T::standard, {}},
-        {u"/speak"_qs, {}, 3, T::standard, {}},
+        {u"/speak"_qs, u"features/speak/SpeakScreen.qml"_qs, 3, T::standard, {}},
         {u"/settings"_qs, {}, std::nullopt, T::standard, {}},
         {u"/settings/privacy"_qs, {}, std::nullopt, T::standard, u"/settings"_qs},
         {u"/settings/storage"_qs, {}, std::nullopt, T::standard, u"/settings"_qs},

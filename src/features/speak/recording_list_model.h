@@ -4,13 +4,15 @@
 #include "features/speak/take_value.h"
 
 #include <QList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace lirafon {
 
 // The listed takes, newest first, one row per take keyed by its id.
-class RecordingListModel final : public KeyedListModel
+class RecordingListModel : public KeyedListModel
 {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     enum Role { TakeIdRole = Qt::UserRole + 1, TakeRole };

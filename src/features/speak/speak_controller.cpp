@@ -144,6 +144,14 @@ void SpeakController::choosePassage(const QString& text, const QString& document
     setPassage(passage);
 }
 
+qint64 SpeakController::listedDurationMs() const
+{
+    Duration total{0};
+    for (const VoiceRecording& take : m_takes)
+        total += take.duration;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(total).count();
+}
+
 void SpeakController::refresh()
 {
     m_takes = m_repository.all();

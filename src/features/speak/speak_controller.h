@@ -15,6 +15,7 @@
 #include <QList>
 #include <QObject>
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,10 @@ class SpeakingRepository;
 class SpeakController : public QObject
 {
     Q_OBJECT
+    // Named so that views can type the controller they are handed; QML reaches the one instance
+    // as the Speak singleton.
+    QML_NAMED_ELEMENT(SpeakController)
+    QML_UNCREATABLE("The speaking practice is shared as the Speak singleton.")
 
 public:
     enum class SpeakStage { idle, recording, saving };
@@ -75,6 +80,9 @@ private:
     Q_PROPERTY(lirafon::RecordingListModel* recordings READ recordings CONSTANT)
     // Every stored take, listed or not: what deleting all of them deletes.
     Q_PROPERTY(qint64 storedCount READ storedCount NOTIFY recordingsChanged)
+    // The listed takes: how many, and their durations added up.
+    Q_PROPERTY(int listedCount READ listedCount NOTIFY recordingsChanged)
+    Q_PROPERTY(qint64 listedDurationMs READ listedDurationMs NOTIFY recordingsChanged)
 
 public:
     SpeakController(SpeakingRepository& repository, Clock& clock, const TakePlayer::Factory& players,
@@ -121,6 +129,8 @@ public:
     const QList<VoiceRecording>& takes() const { return m_takes; }
     RecordingListModel* recordings() { return &m_model; }
     qint64 storedCount() const { return m_storedCount; }
+    int listedCount() const { return int(m_takes.size()); }
+    qint64 listedDurationMs() const;
 
     void setExercise(SpeakingExercise exercise);
     void setFocus(PracticeFocus focus);

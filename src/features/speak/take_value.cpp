@@ -9,4 +9,11 @@ TakeValue::TakeValue(const VoiceRecording& take)
       createdAt(take.createdAt), hasQuote(take.quote.has_value()), quote(take.quote.value_or(QString()))
 {}
 
+QString TakeValue::durationLabel() const
+{
+    if (seconds < 60)
+        return u"%1 s"_qs.arg(seconds);
+    return u"%1 min %2 s"_qs.arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
+}
+
 } // namespace lirafon

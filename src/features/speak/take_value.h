@@ -22,6 +22,8 @@ struct TakeValue
     Q_PROPERTY(QString focusTitle MEMBER focusTitle CONSTANT)
     // Whole seconds, as stored.
     Q_PROPERTY(qint64 seconds MEMBER seconds CONSTANT)
+    // The review's form of those seconds: "45 s", "1 min 15 s", "62 min 05 s" (never hours).
+    Q_PROPERTY(QString durationLabel READ durationLabel CONSTANT)
     Q_PROPERTY(bool hasWordsPerMinute MEMBER hasWordsPerMinute CONSTANT)
     Q_PROPERTY(qint64 wordsPerMinute MEMBER wordsPerMinute CONSTANT)
     Q_PROPERTY(QDateTime createdAt MEMBER createdAt CONSTANT)
@@ -31,6 +33,8 @@ struct TakeValue
 public:
     TakeValue() = default;
     explicit TakeValue(const VoiceRecording& take);
+
+    QString durationLabel() const;
 
     QString id;
     QString exercise;
