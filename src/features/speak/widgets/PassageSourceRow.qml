@@ -27,11 +27,6 @@ T.AbstractButton {
             radius: 12
             control: row
         }
-
-        SpeakFocusRing {
-            control: row
-            anchors.margins: 0
-        }
     }
 
     contentItem: RowLayout {

@@ -30,11 +30,6 @@ T.AbstractButton {
             control: button
             color: Theme.palette.onBrand
         }
-
-        SpeakFocusRing {
-            control: button
-            radius: parent.radius
-        }
     }
 
     contentItem: Item {

@@ -91,11 +91,6 @@ ColumnLayout {
                         radius: parent.radius
                         control: discardButton
                     }
-
-                    SpeakFocusRing {
-                        control: discardButton
-                        radius: width / 2
-                    }
                 }
             }
 

@@ -26,10 +26,5 @@ AppIconButton {
             control: button
             color: Theme.palette.brand
         }
-
-        SpeakFocusRing {
-            control: button
-            radius: width / 2
-        }
     }
 }
