@@ -12,6 +12,7 @@
 #include "data/repositories/storage_repository.h"
 #include "data/services/audio_focus_service.h"
 #include "data/services/file_picker_service.h"
+#include "data/services/keep_awake_service.h"
 #include "data/services/ocr_service.h"
 #include "data/services/preferences_service.h"
 #include "data/services/storage_access_service.h"
@@ -19,9 +20,13 @@
 #include "features/files/files_actions.h"
 #include "features/files/files_controller.h"
 #include "features/learn/learn_controller.h"
+#include "features/library/document_sheet_state.h"
 #include "features/library/library_actions.h"
 #include "features/library/library_controller.h"
+#include "features/library/paste_text_state.h"
+#include "features/library/text_clipboard.h"
 #include "features/onboarding/onboarding_actions.h"
+#include "features/player/keep_awake_switch.h"
 #include "features/player/lirafon_audio_handler.h"
 #include "features/player/player_controller.h"
 #include "features/reader/reader_controller.h"
@@ -97,6 +102,11 @@ LirafonApp::~LirafonApp()
         if (m_reader)
             m_reader->dispose();
         m_reader.reset();
+    });
+    // A held inhibition is given back.
+    callGuarded([&] {
+        m_keepAwake.reset();
+        m_keepAwakeService.reset();
     });
     // The speaking controller disposes the speaking repository, and so the recorder.
     callGuarded([&] { m_speak.reset(); });
@@ -239,6 +249,15 @@ ReaderController& LirafonApp::readerController()
     return *m_reader;
 }
 
+KeepAwakeSwitch& LirafonApp::keepAwake()
+{
+    if (!m_keepAwake) {
+        m_keepAwakeService = std::make_unique<KeepAwakeService>();
+        m_keepAwake = std::make_unique<KeepAwakeSwitch>(*m_keepAwakeService);
+    }
+    return *m_keepAwake;
+}
+
 void LirafonApp::followPlayer(PlayerController& player)
 {
     if (m_audioHandler)
@@ -287,5 +306,26 @@ FilesActions& LirafonApp::filesActions()
         m_filesActions = std::make_unique<FilesActions>(filesController(), libraryActions());
     return *m_filesActions;
 }
+
+// The library's screen states belong to their sheet and screen, which make them; they work on the
+// application's library, actions, router and the system clipboard.
+namespace {
+
+// It reads the platform's clipboard at each use: nothing to own or release.
+TextClipboard& systemClipboard()
+{
+    static SystemClipboard clipboard;
+    return clipboard;
+}
+
+} // namespace
+
+DocumentSheetState::DocumentSheetState(QObject* parent)
+    : DocumentSheetState(LirafonApp::current().libraryController(), parent)
+{}
+
+PasteTextState::PasteTextState(QObject* parent)
+    : PasteTextState(LirafonApp::current().libraryActions(), LirafonApp::current().router(), systemClipboard(), parent)
+{}
 
 } // namespace lirafon

@@ -19,6 +19,8 @@ class DialogBroker;
 class FilesActions;
 class FilesController;
 class FileStore;
+class KeepAwakeService;
+class KeepAwakeSwitch;
 class LearnController;
 class LirafonAudioHandler;
 class LearningRepository;
@@ -93,6 +95,8 @@ public:
     LearnController& learnController();
     SpeakController& speakController();
     ReaderController& readerController();
+    // The keep-screen-awake switch of the player screen, over the desktop's screen saver.
+    KeepAwakeSwitch& keepAwake();
     // What the screens run to bring a document into the player, and the device shelf's actions.
     LibraryActions& libraryActions();
     FilesActions& filesActions();
@@ -134,6 +138,8 @@ private:
     std::unique_ptr<LearnController> m_learn;
     std::unique_ptr<SpeakController> m_speak;
     std::unique_ptr<ReaderController> m_reader;
+    std::unique_ptr<KeepAwakeService> m_keepAwakeService;
+    std::unique_ptr<KeepAwakeSwitch> m_keepAwake;
     std::unique_ptr<LibraryActions> m_libraryActions;
     std::unique_ptr<FilesActions> m_filesActions;
 };

@@ -7,6 +7,7 @@
 #include "features/library/library_actions.h"
 #include "features/library/library_controller.h"
 #include "features/onboarding/onboarding_actions.h"
+#include "features/player/keep_awake_switch.h"
 #include "features/player/player_controller.h"
 #include "features/reader/reader_controller.h"
 #include "features/settings/appearance_controller.h"
@@ -130,6 +131,17 @@ public:
     {
         return borrowed(LirafonApp::current().readerController());
     }
+};
+
+struct KeepAwakeSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::KeepAwakeSwitch)
+    QML_NAMED_ELEMENT(KeepAwake)
+    QML_SINGLETON
+
+public:
+    static KeepAwakeSwitch* create(QQmlEngine*, QJSEngine*) { return borrowed(LirafonApp::current().keepAwake()); }
 };
 
 struct LibrarySingleton

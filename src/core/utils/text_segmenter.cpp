@@ -67,9 +67,9 @@ qsizetype countWords(QStringView text) noexcept
     return words;
 }
 
-QList<DocumentParagraph> paragraphs(QStringView text)
+QList<ParagraphSpan> paragraphSpans(QStringView text)
 {
-    QList<DocumentParagraph> result;
+    QList<ParagraphSpan> result;
     qsizetype lineStart = 0;
     const qsizetype n = text.size();
     while (lineStart < n) {
@@ -79,9 +79,19 @@ QList<DocumentParagraph> paragraphs(QStringView text)
         const QStringView line = text.sliced(lineStart, lineEnd - lineStart);
         const QStringView trimmed = WhiteSpace::trimmedView(line);
         if (!trimmed.isEmpty())
-            result.append({lineStart + (trimmed.data() - line.data()), trimmed.toString()});
+            result.append({lineStart + (trimmed.data() - line.data()), trimmed.size()});
         lineStart = lineEnd + 1;
     }
+    return result;
+}
+
+QList<DocumentParagraph> paragraphs(QStringView text)
+{
+    const QList<ParagraphSpan> spans = paragraphSpans(text);
+    QList<DocumentParagraph> result;
+    result.reserve(spans.size());
+    for (const ParagraphSpan& span : spans)
+        result.append({span.offset, text.sliced(span.offset, span.length).toString()});
     return result;
 }
 

@@ -84,6 +84,12 @@ void DocumentListModel::setRows(const QList<ListedDocument>& rows)
         emit countChanged();
 }
 
+void DocumentListModel::reloadProgress()
+{
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1), {ProgressRole});
+}
+
 QVariantMap DocumentListModel::valuesOf(const Document& document, double progress)
 {
     QVariantMap values;

@@ -50,6 +50,9 @@ public:
     int count() const { return int(m_rows.size()); }
     const QList<ListedDocument>& rows() const { return m_rows; }
     void setRows(const QList<ListedDocument>& rows);
+    // The progress of every row is read again, by the views for the rows they show (after a
+    // listening, which moves the saved positions without changing the documents).
+    Q_INVOKABLE void reloadProgress();
 
     // One document as a view reads it: the role names with their values.
     static QVariantMap valuesOf(const Document& document, double progress);

@@ -961,6 +961,11 @@ qint64 PlayerController::textLength() const
     return m_content ? m_content->text.size() : 0;
 }
 
+QString PlayerController::documentFormat() const
+{
+    return m_content ? enumName(m_content->document.format) : QString();
+}
+
 FailureValue PlayerController::failureValue() const
 {
     return m_failure ? FailureValue(*m_failure) : FailureValue();

@@ -53,6 +53,7 @@ class PlayerController : public QObject
     Q_MOC_INCLUDE("features/player/sleep_timer.h")
     Q_MOC_INCLUDE("features/player/voice_list_models.h")
     // "idle", "preparing", "playing", "paused", "completed" or "failed".
+    // Counts, offsets and times are read from QML as numbers (double), which hold them exactly.
     Q_PROPERTY(QString status READ statusName NOTIFY changed)
     Q_PROPERTY(bool hasDocument READ hasDocument NOTIFY changed)
     Q_PROPERTY(QString documentId READ documentId NOTIFY changed)
@@ -60,7 +61,11 @@ class PlayerController : public QObject
     // "" when the document has no author.
     Q_PROPERTY(QString author READ author NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
-    Q_PROPERTY(qint64 textLength READ textLength NOTIFY changed)
+    // The loaded document's format by member name ("plainText", "pdf", …), "" without one.
+    Q_PROPERTY(QString documentFormat READ documentFormat NOTIFY changed)
+    Q_PROPERTY(double documentSizeBytes READ documentSizeBytes NOTIFY changed)
+    Q_PROPERTY(double wordCount READ wordCount NOTIFY changed)
+    Q_PROPERTY(double textLength READ textLength NOTIFY changed)
     Q_PROPERTY(bool hasFailure READ hasFailure NOTIFY changed)
     Q_PROPERTY(lirafon::FailureValue failure READ failureValue NOTIFY changed)
     // Grows with every failure reported, so that a screen shows a new failure once.
@@ -69,13 +74,13 @@ class PlayerController : public QObject
     // At least two chapters.
     Q_PROPERTY(bool hasChapters READ hasChapters NOTIFY changed)
     Q_PROPERTY(bool hasWordProgress READ hasWordProgress NOTIFY changed)
-    Q_PROPERTY(qint64 estimatedTotalMs READ estimatedTotalMs NOTIFY changed)
+    Q_PROPERTY(double estimatedTotalMs READ estimatedTotalMs NOTIFY changed)
     // The speech settings in use.
     Q_PROPERTY(double rate READ rate NOTIFY changed)
     Q_PROPERTY(QString rateLabel READ rateLabel NOTIFY changed)
     Q_PROPERTY(double pitch READ pitch NOTIFY changed)
     Q_PROPERTY(double volume READ volume NOTIFY changed)
-    Q_PROPERTY(qint64 sentencePauseMs READ sentencePauseMs NOTIFY changed)
+    Q_PROPERTY(double sentencePauseMs READ sentencePauseMs NOTIFY changed)
     Q_PROPERTY(bool sentenceBySentence READ sentenceBySentence NOTIFY changed)
     // "" while none is chosen.
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY changed)
@@ -87,16 +92,16 @@ class PlayerController : public QObject
     Q_PROPERTY(lirafon::LanguageListModel* languageOptions READ languageModel CONSTANT)
 
     // The reading position (a UTF-16 offset in the text) and what follows from it.
-    Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
+    Q_PROPERTY(double position READ position NOTIFY positionChanged)
     Q_PROPERTY(double progress READ progress NOTIFY positionChanged)
-    Q_PROPERTY(qint64 estimatedRemainingMs READ estimatedRemainingMs NOTIFY positionChanged)
+    Q_PROPERTY(double estimatedRemainingMs READ estimatedRemainingMs NOTIFY positionChanged)
     // The current chapter's position in the chapter list; -1 without chapters.
     Q_PROPERTY(int currentChapterIndex READ currentChapterIndex NOTIFY positionChanged)
     Q_PROPERTY(QString currentChapterTitle READ currentChapterTitle NOTIFY positionChanged)
 
     // The word being spoken, [spokenStart, spokenEnd) in the text; -1 when none.
-    Q_PROPERTY(qint64 spokenStart READ spokenStart NOTIFY spokenRangeChanged)
-    Q_PROPERTY(qint64 spokenEnd READ spokenEnd NOTIFY spokenRangeChanged)
+    Q_PROPERTY(double spokenStart READ spokenStart NOTIFY spokenRangeChanged)
+    Q_PROPERTY(double spokenEnd READ spokenEnd NOTIFY spokenRangeChanged)
     Q_PROPERTY(bool hasHighlight READ hasHighlight NOTIFY spokenRangeChanged)
 
 public:
@@ -192,6 +197,9 @@ public:
     QString author() const;
     QString text() const;
     qint64 textLength() const;
+    QString documentFormat() const;
+    qint64 documentSizeBytes() const { return m_content ? m_content->document.sizeBytes : 0; }
+    qint64 wordCount() const { return m_content ? m_content->document.wordCount : 0; }
     bool hasFailure() const { return m_failure.has_value(); }
     FailureValue failureValue() const;
     int failureSerial() const { return m_failureSerial; }

@@ -23,9 +23,9 @@ class SleepTimer : public QObject
     Q_PROPERTY(QString mode READ modeName NOTIFY changed)
     // The countdown's recorded length: the one chosen, or after an extension what was left then;
     // 0 without a countdown. The sleep sheet selects the chip of that length.
-    Q_PROPERTY(qint64 durationMs READ durationMs NOTIFY changed)
+    Q_PROPERTY(double durationMs READ durationMs NOTIFY changed)
     // Time left of a running countdown; 0 otherwise.
-    Q_PROPERTY(qint64 remainingMs READ remainingMs NOTIFY changed)
+    Q_PROPERTY(double remainingMs READ remainingMs NOTIFY changed)
 
 public:
     enum class Mode { none, after, chapterEnd };

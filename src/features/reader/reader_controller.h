@@ -29,7 +29,7 @@ class PreferencesService;
 class ReaderController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(ReadingSettingsValue settings READ settingsValue NOTIFY settingsChanged)
+    Q_PROPERTY(lirafon::ReadingSettingsValue settings READ settingsValue NOTIFY settingsChanged)
     // The bound document's annotations by start offset, and the same split by kind.
     Q_PROPERTY(AnnotationListModel* annotations READ annotationModel CONSTANT)
     Q_PROPERTY(AnnotationListModel* bookmarks READ bookmarkModel CONSTANT)

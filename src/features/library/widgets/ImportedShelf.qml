@@ -1,0 +1,162 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lirafon
+
+// The library's own documents: the search field, the filter chips and the list, or the no-match
+// view; an empty library shows what to do instead.
+Item {
+    id: shelf
+
+    // The screen the tiles' actions report on.
+    required property Item screen
+
+    signal addRequested()
+    signal optionsRequested(string documentId)
+
+    readonly property bool hasDocuments: Library.documentCount > 0
+    readonly property real pad: Theme.pageHorizontal(width)
+
+    EmptyLibraryView {
+        anchors.fill: parent
+        visible: !shelf.hasDocuments
+        onAddRequested: shelf.addRequested()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        visible: shelf.hasDocuments
+        spacing: 0
+
+        AppTextField {
+            id: search
+
+            readonly property bool rightToLeft: Strings.isRightToLeft
+            readonly property real iconRoom: 44
+
+            objectName: "searchField"
+            Layout.fillWidth: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+            Layout.topMargin: 8
+            Layout.bottomMargin: 8
+            leftPadding: rightToLeft ? (text !== "" ? iconRoom : 16) : iconRoom
+            rightPadding: rightToLeft ? iconRoom : (text !== "" ? iconRoom : 16)
+            placeholderText: Strings.tr("library.searchHint")
+            EnterKey.type: Qt.EnterKeySearch
+            // A screen made again shows the text the list is filtered by.
+            Component.onCompleted: text = Library.query
+            onTextChanged: Library.search(text)
+
+            AppIcon {
+                x: search.rightToLeft ? search.width - width - 14 : 14
+                anchors.verticalCenter: parent.verticalCenter
+                name: "search"
+                size: 20
+                color: Theme.palette.textMuted
+            }
+
+            AppIconButton {
+                objectName: "clearSearch"
+                x: search.rightToLeft ? 4 : search.width - width - 4
+                anchors.verticalCenter: parent.verticalCenter
+                visible: search.text !== ""
+                iconName: "close"
+                iconSize: 18
+                tooltip: Strings.tr("library.clear")
+                onClicked: {
+                    search.clear()
+                    Library.search("")
+                    search.forceActiveFocus()
+                }
+            }
+        }
+
+        Flickable {
+            id: filterBar
+            objectName: "filterBar"
+            Layout.fillWidth: true
+            implicitHeight: 44
+            contentWidth: chips.width + 40
+            contentHeight: height
+            clip: true
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+
+            // Keeps the chip the keyboard reached in view.
+            function reveal(chip) {
+                const left = chips.x + chip.x
+                if (left - 20 < contentX)
+                    contentX = Math.max(0, left - 20)
+                else if (left + chip.width + 20 > contentX + width)
+                    contentX = Math.min(contentWidth - width, left + chip.width + 20 - width)
+            }
+
+            Row {
+                id: chips
+                x: 20
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+
+                Repeater {
+                    model: LibraryLabels.filters
+
+                    ChoiceChip {
+                        required property var modelData
+                        objectName: "filter_" + modelData.name
+                        text: Strings.tr(modelData.labelKey)
+                        selected: Library.filter === modelData.name
+                        onClicked: Library.setFilterByName(modelData.name)
+                        onActiveFocusChanged: if (activeFocus) filterBar.reveal(this)
+                    }
+                }
+            }
+        }
+
+        ListView {
+            id: list
+
+            objectName: "documentList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: count > 0
+            clip: true
+            spacing: 8
+            topMargin: 8
+            bottomMargin: 64
+            model: Library.visibleDocuments
+            boundsBehavior: Flickable.StopAtBounds
+
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: DocumentTile {
+                id: tile
+
+                required property var model
+                required property string documentId
+                required property int index
+
+                x: shelf.pad
+                width: ListView.view.width - 2 * shelf.pad
+                document: model
+                hasOptions: true
+                onClicked: LibraryActions.openDocument(shelf.screen, documentId)
+                onOptionsRequested: shelf.optionsRequested(documentId)
+                // The tile the keyboard reached comes into view, and the tiles after it are made.
+                onActiveFocusChanged: if (activeFocus) ListView.view.positionViewAtIndex(index, ListView.Contain)
+            }
+        }
+
+        EmptyState {
+            objectName: "noMatch"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: list.count === 0
+            icon: "search_off"
+            title: Strings.tr("library.noResult")
+            message: WhiteSpace.trimmed(Library.query) !== ""
+                     ? Strings.tr("library.noMatch", { query: WhiteSpace.trimmed(Library.query) })
+                     : Strings.tr("library.emptyCategory")
+        }
+    }
+}

@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Layouts
+import Lirafon
+
+// The listening screen on "/player": the app bar, then the loaded document's header, its text
+// following the voice and the transport bar; with nothing loaded, an empty view.
+Rectangle {
+    id: screen
+
+    property var route
+
+    objectName: "playerScreen"
+    color: Theme.palette.background
+    focus: true
+
+    function leave() {
+        if (Router.canPop())
+            Router.pop()
+    }
+
+    // The document menu. Entries whose sheets have not landed yet open nothing.
+    function openMore() {
+        const id = Player.documentId
+        Overlays.actionList(screen, [
+            menuEntry("bookmarks", "player.menu.marks", "player.menu.marksSub", null),
+            menuEntry("format_size", "player.menu.comfort", "player.menu.comfortSub", null),
+            menuEntry("record_voice_over", "player.menu.voice", "player.menu.voiceSub", null),
+            menuEntry("edit_note", "player.menu.text", "player.menu.textSub",
+                      () => Router.push("/document/" + id + "/texte")),
+            menuEntry("format_list_numbered", "player.menu.chapters", "player.menu.chaptersSub",
+                      () => Router.push("/document/" + id + "/chapitres"))
+        ], Strings.tr("player.menu.title"))
+    }
+
+    function menuEntry(icon, label, description, action) {
+        return entryComponent.createObject(screen, {
+            icon: icon,
+            label: Strings.tr(label),
+            description: Strings.tr(description),
+            action: action
+        })
+    }
+
+    Component {
+        id: entryComponent
+        SheetAction {}
+    }
+
+    // The keys reach the screen once it stands in the window.
+    Component.onCompleted: Qt.callLater(() => screen.forceActiveFocus())
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        AppBar {
+            Layout.fillWidth: true
+            title: Strings.tr("player.title")
+
+            leading: AppIconButton {
+                objectName: "playerBack"
+                iconName: "arrow_back"
+                iconColor: Theme.palette.text
+                tooltip: Strings.tr("action.back")
+                onClicked: screen.leave()
+            }
+
+            actions: [
+                AppIconButton {
+                    objectName: "playerChapters"
+                    visible: Player.hasDocument
+                    iconName: "format_list_bulleted"
+                    iconColor: Theme.palette.text
+                    tooltip: Strings.tr("player.chapters")
+                },
+                AppIconButton {
+                    objectName: "playerSearch"
+                    visible: Player.hasDocument
+                    iconName: "search"
+                    iconColor: Theme.palette.text
+                    tooltip: Strings.tr("player.search")
+                },
+                AppIconButton {
+                    objectName: "playerMore"
+                    visible: Player.hasDocument
+                    iconName: "more_vert"
+                    iconColor: Theme.palette.text
+                    tooltip: Strings.tr("player.more")
+                    onClicked: screen.openMore()
+                }
+            ]
+        }
+
+        Loader {
+            id: content
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            sourceComponent: Player.hasDocument ? bodyComponent : emptyComponent
+        }
+    }
+
+    Component {
+        id: emptyComponent
+
+        EmptyState {
+            objectName: "playerEmpty"
+            icon: "headphones"
+            title: Strings.tr("player.empty.title")
+            message: Strings.tr("player.empty.body")
+        }
+    }
+
+    Component {
+        id: bodyComponent
+
+        PlayerBody {
+            focus: true
+        }
+    }
+
+    // Up, Down, Page Up and Page Down scroll the text.
+    Keys.onPressed: event => {
+        const body = content.item
+        if (!body || !body.scrollText)
+            return
+        const steps = { [Qt.Key_Up]: [-1, false], [Qt.Key_Down]: [1, false],
+                        [Qt.Key_PageUp]: [-1, true], [Qt.Key_PageDown]: [1, true] }[event.key]
+        if (!steps)
+            return
+        body.scrollText(steps[0], steps[1])
+        event.accepted = true
+    }
+}
