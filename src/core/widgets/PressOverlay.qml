@@ -13,6 +13,8 @@ Item {
     property color color: Theme.palette.text
     // Whether it reacts now; a loading or non-interactive control does not.
     property bool active: control.enabled
+    // Whether it draws the focus ring; false where the control marks its keyboard focus itself.
+    property bool showsFocus: true
 
     Rectangle {
         anchors.fill: parent
@@ -28,6 +30,7 @@ Item {
     FocusRing {
         control: root.control
         controlRadius: root.radius
+        visible: root.showsFocus && root.control.visualFocus
     }
 
     HoverHandler {

@@ -68,6 +68,7 @@ Item {
                         }
 
                         PressOverlay {
+                            showsFocus: false
                             anchors.fill: parent
                             radius: parent.radius
                             control: segment

@@ -200,6 +200,7 @@ AppSheet {
 
         background: Item {
             PressOverlay {
+                showsFocus: false
                 anchors.fill: parent
                 radius: 12
                 control: tab
