@@ -27,8 +27,6 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.checkable: true
     Accessible.checked: selected
-    Keys.onReturnPressed: root.clicked()
-    Keys.onEnterPressed: root.clicked()
 
     background: Rectangle {
         radius: height / 2

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Lirafon
 
-// The application window: the root route stack over everything, the desktop back keys and
-// the host of the system file and folder dialogs.
+// The application window: the root route stack over everything, the desktop back keys, Enter on
+// buttons and the host of the system file and folder dialogs.
 T.ApplicationWindow {
     id: window
 
@@ -19,6 +19,9 @@ T.ApplicationWindow {
         focus: true
         pages: Router.rootPages
     }
+
+    // Enter and Return press the focused button, in every screen and popup of the window.
+    KeyboardActivation {}
 
     // Escape (unless a text field has the focus), Alt+Left and the mouse's back button go back.
     function back() {

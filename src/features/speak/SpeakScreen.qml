@@ -201,8 +201,6 @@ Rectangle {
                         visible: screen.speak.listedCount > 0
                         iconName: "delete_sweep"
                         tooltip: Strings.tr("speak.deleteAll")
-                        Keys.onReturnPressed: clicked()
-                        Keys.onEnterPressed: clicked()
                         onClicked: screen.confirmDeleteAll()
                     }
                 }

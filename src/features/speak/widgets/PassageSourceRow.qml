@@ -18,9 +18,6 @@ T.AbstractButton {
     text: title
     Accessible.description: subtitle
 
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
-
     background: Item {
         PressOverlay {
             anchors.fill: parent
