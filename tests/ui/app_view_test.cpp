@@ -268,11 +268,16 @@ TEST_F(AppViewTest, TheSystemDialogsAreBuiltOnTheirFirstRequest)
 
 namespace {
 
-// The focus ring that a control shows inside itself, if it has one.
+// The focus ring that a control shows inside itself, if it shows one.
 QQuickItem* focusRingOf(QQuickItem* item)
 {
-    QQuickItem* ring = findItem(item, u"focusRing"_qs);
-    return ring && ring->isVisible() ? ring : nullptr;
+    if (item->objectName() == u"focusRing"_qs && item->isVisible())
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* ring = focusRingOf(child))
+            return ring;
+    }
+    return nullptr;
 }
 
 bool showsOnScreen(QQuickItem* item)
@@ -284,37 +289,65 @@ bool showsOnScreen(QQuickItem* item)
     return true;
 }
 
+// Whether the ring shows whole: inside the window and inside every clipping item round it.
+bool showsWhole(QQuickItem* ring)
+{
+    const QRectF painted = ring->mapRectToScene(ring->boundingRect());
+    for (QQuickItem* it = ring->parentItem(); it; it = it->parentItem()) {
+        const bool isWindow = it == ring->window()->contentItem();
+        if ((it->clip() || isWindow) && !it->mapRectToScene(it->boundingRect()).contains(painted))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-// Tab goes round the controls of the screen, each showing the ring where the focus is; none is
-// an invisible stop. The onboarding, then the home tab with the rail and with the bar.
+// Tab goes round the controls of the screen, each showing the whole ring where the focus is;
+// none is an invisible stop. The onboarding, the home tab with the rail and with the bar, then
+// every other tab.
 TEST_F(AppViewTest, EveryTabStopShowsWhereTheFocusIs)
 {
     auto view = open();
     ASSERT_TRUE(view && view->app());
     QQuickWindow* window = view->window();
-    const auto tabRound = [&](const char* where, int expectedStops) {
-        QSet<QQuickItem*> stops;
-        for (int i = 0; i < 2 * expectedStops; ++i) {
+    // Goes round once (until a stop comes again) and gives the number of stops.
+    const auto tabRound = [&](const char* where) {
+        QList<QQuickItem*> stops;
+        for (int i = 0; i < 60; ++i) {
             QTest::keyClick(window, Qt::Key_Tab);
             settle(20);
             QQuickItem* focused = window->activeFocusItem();
-            ASSERT_TRUE(focused) << where;
-            EXPECT_TRUE(showsOnScreen(focused)) << where << ": " << focused->objectName().toStdString();
-            EXPECT_TRUE(focusRingOf(focused)) << where << ": " << focused->objectName().toStdString();
-            stops.insert(focused);
+            if (!focused) {
+                ADD_FAILURE() << where << ": no focus";
+                break;
+            }
+            if (stops.contains(focused))
+                break;
+            stops.append(focused);
+            const std::string name = focused->objectName().toStdString();
+            EXPECT_TRUE(showsOnScreen(focused)) << where << ": " << name;
+            QQuickItem* ring = focusRingOf(focused);
+            EXPECT_TRUE(ring) << where << ": " << name;
+            EXPECT_TRUE(!ring || showsWhole(ring)) << where << ": " << name << "'s ring is cut";
         }
-        EXPECT_EQ(stops.size(), expectedStops) << where;
+        return stops.size();
     };
-    tabRound("onboarding", 2);
+    EXPECT_EQ(tabRound("onboarding"), 2);
 
     view->app()->preferences().markOnboardingCompleted();
     view->app()->router().go(u"/home"_qs);
     settle(400);
-    tabRound("rail", 4);
+    EXPECT_EQ(tabRound("rail"), 4);
+    for (const QString& tab : {u"/library"_qs, u"/learn"_qs, u"/speak"_qs}) {
+        view->app()->router().go(tab);
+        settle(400);
+        EXPECT_GT(tabRound(qPrintable(tab)), 4);
+    }
+    view->app()->router().go(u"/home"_qs);
     window->resize(600, 700);
-    settle(100);
-    tabRound("bar", 4);
+    settle(400);
+    EXPECT_EQ(tabRound("bar"), 4);
     EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
 }
 

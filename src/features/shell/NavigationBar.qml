@@ -51,6 +51,12 @@ Rectangle {
                 Layout.preferredWidth: 1
                 leftPadding: 0
                 rightPadding: 0
+                // The bar's cells meet each other and the window's edges: the state layer keeps
+                // 6 from them, so the focus ring round it shows whole.
+                leftInset: 6
+                rightInset: 6
+                topInset: 6
+                bottomInset: 6
                 label: Strings.tr(modelData.label)
                 iconName: modelData.icon
                 labelStyle: Theme.typographyAt(bar.labelScale).labelSmall

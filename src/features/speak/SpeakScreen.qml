@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Lirafon
 
 // The speaking practice tab: what to work on and which exercise, the passage, the recording
@@ -54,7 +54,7 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
-            ScrollBar.vertical: ScrollBar {}
+            T.ScrollBar.vertical: AppScrollBar {}
 
             FocusInView {
                 flickable: page
