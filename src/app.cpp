@@ -17,6 +17,8 @@
 #include "data/services/preferences_service.h"
 #include "data/services/storage_access_service.h"
 #include "data/services/tts_service.h"
+#include "features/editor/chapter_editor_controller.h"
+#include "features/editor/text_editor_controller.h"
 #include "features/files/files_actions.h"
 #include "features/files/files_controller.h"
 #include "features/learn/learn_controller.h"
@@ -326,6 +328,16 @@ DocumentSheetState::DocumentSheetState(QObject* parent)
 
 PasteTextState::PasteTextState(QObject* parent)
     : PasteTextState(LirafonApp::current().libraryActions(), LirafonApp::current().router(), systemClipboard(), parent)
+{}
+
+// The editors' controllers belong to their screens, which make them; they work on the
+// application's library and player.
+ChapterEditorController::ChapterEditorController(QObject* parent)
+    : ChapterEditorController(LirafonApp::current().libraryRepository(), LirafonApp::current().player(), parent)
+{}
+
+TextEditorController::TextEditorController(QObject* parent)
+    : TextEditorController(LirafonApp::current().libraryRepository(), LirafonApp::current().player(), parent)
 {}
 
 } // namespace lirafon

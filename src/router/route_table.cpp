@@ -20,8 +20,8 @@ const QList<RouteDefinition>& routeTable()
         {u"/player"_qs, u"features/player/PlayerScreen.qml"_qs, std::nullopt, T::slideUp, {}},
         {u"/scan"_qs, {}, std::nullopt, T::slideUp, {}},
         {u"/coller"_qs, u"features/library/PasteTextScreen.qml"_qs, std::nullopt, T::slideUp, {}},
-        {u"/document/:id/texte"_qs, {}, std::nullopt, T::slideUp, {}},
-        {u"/document/:id/chapitres"_qs, {}, std::nullopt, T::slideUp, {}},
+        {u"/document/:id/texte"_qs, u"features/editor/TextEditorScreen.qml"_qs, std::nullopt, T::slideUp, {}},
+        {u"/document/:id/chapitres"_qs, u"features/editor/ChapterEditorScreen.qml"_qs, std::nullopt, T::slideUp, {}},
     };
     return table;
 }

@@ -26,29 +26,26 @@ FileSizeLimit::~FileSizeLimit()
     std::signal(SIGXFSZ, m_previousHandler);
 }
 
-UndeletableFolder::UndeletableFolder(const QString& path) : m_path(path)
+ImmutablePath::ImmutablePath(const QString& path, QFile::Permissions readOnly, QFile::Permissions writable)
+    : m_path(path), m_writable(writable)
 {
-    QDir().mkpath(path);
-    QFile file(path + QStringLiteral("/kept.txt"));
-    if (file.open(QIODevice::WriteOnly))
-        file.write("kept");
-    file.close();
     m_immutable = setImmutable(true);
     if (!m_immutable && geteuid() != 0)
-        m_readOnly = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        m_readOnly = QFile::setPermissions(path, readOnly);
 }
 
-UndeletableFolder::~UndeletableFolder()
+ImmutablePath::~ImmutablePath()
 {
     if (m_immutable)
         setImmutable(false);
     if (m_readOnly)
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_path, m_writable);
 }
 
-bool UndeletableFolder::setImmutable(bool on)
+bool ImmutablePath::setImmutable(bool on)
 {
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
+    // A folder opens read-only too, which is all the flag's ioctl needs.
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY);
     if (fd < 0)
         return false;
     int flags = 0;
@@ -59,6 +56,20 @@ bool UndeletableFolder::setImmutable(bool on)
     }
     ::close(fd);
     return done;
+}
+
+UndeletableFolder::UndeletableFolder(const QString& path)
+    : ImmutablePath(withKeptFile(path), QFile::ReadOwner | QFile::ExeOwner,
+                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+{}
+
+const QString& UndeletableFolder::withKeptFile(const QString& path)
+{
+    QDir().mkpath(path);
+    QFile file(path + QStringLiteral("/kept.txt"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("kept");
+    return path;
 }
 
 } // namespace lirafon::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <sys/resource.h>
 
@@ -20,16 +21,16 @@ private:
     void (*m_previousHandler)(int) = nullptr;
 };
 
-// A folder holding one file that cannot be deleted while this is alive: the folder is made
-// immutable, or read-only where the immutable flag is refused (no privilege). `locked()` tells
-// whether either worked.
-class UndeletableFolder
+// While alive, the file or folder at the path cannot be changed by anyone, root included: it is
+// made immutable, or read-only where the immutable flag is refused (no privilege). `locked()`
+// tells whether either worked.
+class ImmutablePath
 {
 public:
-    explicit UndeletableFolder(const QString& path);
-    ~UndeletableFolder();
-    UndeletableFolder(const UndeletableFolder&) = delete;
-    UndeletableFolder& operator=(const UndeletableFolder&) = delete;
+    ImmutablePath(const QString& path, QFile::Permissions readOnly, QFile::Permissions writable);
+    ~ImmutablePath();
+    ImmutablePath(const ImmutablePath&) = delete;
+    ImmutablePath& operator=(const ImmutablePath&) = delete;
 
     bool locked() const { return m_immutable || m_readOnly; }
 
@@ -37,8 +38,28 @@ private:
     bool setImmutable(bool on);
 
     QString m_path;
+    QFile::Permissions m_writable;
     bool m_immutable = false;
     bool m_readOnly = false;
+};
+
+// While alive, the file cannot be opened for writing.
+class ReadOnlyFile : public ImmutablePath
+{
+public:
+    explicit ReadOnlyFile(const QString& path)
+        : ImmutablePath(path, QFile::ReadOwner, QFile::ReadOwner | QFile::WriteOwner)
+    {}
+};
+
+// A folder holding one file that cannot be deleted while this is alive.
+class UndeletableFolder : public ImmutablePath
+{
+public:
+    explicit UndeletableFolder(const QString& path);
+
+private:
+    static const QString& withKeptFile(const QString& path);
 };
 
 } // namespace lirafon::test

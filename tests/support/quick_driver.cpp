@@ -24,6 +24,19 @@ void collect(QQuickItem* root, const QString& objectName, QList<QQuickItem*>& fo
         collect(child, objectName, found);
 }
 
+QQuickItem* firstWithText(QQuickItem* root, const QString& text)
+{
+    if (!shown(root))
+        return nullptr;
+    if (root->property("text").toString() == text)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = firstWithText(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QQuickItem* QuickDriver::findIn(QQuickItem* root, const QString& objectName)
@@ -43,6 +56,11 @@ QList<QQuickItem*> QuickDriver::findAll(const QString& objectName) const
     QList<QQuickItem*> found;
     collect(m_window->contentItem(), objectName, found);
     return found;
+}
+
+QQuickItem* QuickDriver::findByText(const QString& text) const
+{
+    return firstWithText(m_window->contentItem(), text);
 }
 
 QObject* QuickDriver::findPopup(const QString& objectName) const
@@ -100,7 +118,14 @@ void QuickDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const
 
 void QuickDriver::settle(int ms)
 {
-    QTest::qWait(ms);
+    // A sanitized build runs a few times slower: its animations and queued work need as much
+    // more time to end.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int slowdown = 3;
+#else
+    constexpr int slowdown = 1;
+#endif
+    QTest::qWait(ms * slowdown);
 }
 
 } // namespace lirafon::test

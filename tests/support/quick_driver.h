@@ -22,6 +22,9 @@ public:
     // The first visible item of that name, or null.
     QQuickItem* find(const QString& objectName) const;
     QList<QQuickItem*> findAll(const QString& objectName) const;
+    // The first visible item whose text property reads `text`, for rows that carry no name of
+    // their own (an action sheet's entries).
+    QQuickItem* findByText(const QString& text) const;
     // The first visible item of that name under `root`.
     static QQuickItem* findIn(QQuickItem* root, const QString& objectName);
     // The open popup (dialog or sheet) of that name, or null.

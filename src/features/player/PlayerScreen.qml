@@ -24,7 +24,8 @@ Rectangle {
         Overlays.actionList(screen, [
             menuEntry("bookmarks", "player.menu.marks", "player.menu.marksSub", null),
             menuEntry("format_size", "player.menu.comfort", "player.menu.comfortSub", null),
-            menuEntry("record_voice_over", "player.menu.voice", "player.menu.voiceSub", null),
+            menuEntry("record_voice_over", "player.menu.voice", "player.menu.voiceSub",
+                      () => sheets.showVoiceSheet(screen)),
             menuEntry("edit_note", "player.menu.text", "player.menu.textSub",
                       () => Router.push("/document/" + id + "/texte")),
             menuEntry("format_list_numbered", "player.menu.chapters", "player.menu.chaptersSub",
@@ -40,6 +41,11 @@ Rectangle {
             action: action
         })
     }
+
+    readonly property PlayerSheets sheets: PlayerSheets {}
+
+    // Enter and Return press the focused button, as Space does.
+    KeyboardActivation {}
 
     Component {
         id: entryComponent
@@ -118,16 +124,38 @@ Rectangle {
         }
     }
 
-    // Up, Down, Page Up and Page Down scroll the text.
+    // Up, Down, Page Up and Page Down scroll the text; Space plays or pauses; Left and Right step
+    // by sentence, with Ctrl by chapter when there are chapters. A focused control (a slider, a
+    // text field) takes its own keys first.
     Keys.onPressed: event => {
         const body = content.item
-        if (!body || !body.scrollText)
+        if (!body || !Player.hasDocument)
             return
-        const steps = { [Qt.Key_Up]: [-1, false], [Qt.Key_Down]: [1, false],
-                        [Qt.Key_PageUp]: [-1, true], [Qt.Key_PageDown]: [1, true] }[event.key]
-        if (!steps)
+        const control = (event.modifiers & Qt.ControlModifier) !== 0
+        // The transport runs left to right in every language, and so do the arrows.
+        const forward = event.key === Qt.Key_Right
+        const scrolls = { [Qt.Key_Up]: [-1, false], [Qt.Key_Down]: [1, false],
+                          [Qt.Key_PageUp]: [-1, true], [Qt.Key_PageDown]: [1, true] }
+        if (scrolls[event.key]) {
+            body.scrollText(scrolls[event.key][0], scrolls[event.key][1])
+        } else if (event.key === Qt.Key_Space && !control) {
+            if (Player.status !== "preparing")
+                Player.requestTogglePlayPause()
+        } else if ((event.key === Qt.Key_Left || event.key === Qt.Key_Right) && control) {
+            if (!Player.hasChapters)
+                return
+            if (forward)
+                Player.requestNextChapter()
+            else
+                Player.requestPreviousChapter()
+        } else if (event.key === Qt.Key_Left || event.key === Qt.Key_Right) {
+            if (forward)
+                Player.requestNextSentence()
+            else
+                Player.requestPreviousSentence()
+        } else {
             return
-        body.scrollText(steps[0], steps[1])
+        }
         event.accepted = true
     }
 }

@@ -40,33 +40,6 @@ StatusPill statusPill(const AppStrings& strings, PlaybackStatus status)
     return {};
 }
 
-QString formatIcon(DocumentFormat format)
-{
-    switch (format) {
-    case DocumentFormat::plainText:
-        return u"subject"_qs;
-    case DocumentFormat::markdown:
-        return u"tag"_qs;
-    case DocumentFormat::json:
-        return u"data_object"_qs;
-    case DocumentFormat::csv:
-        return u"table"_qs;
-    case DocumentFormat::epub:
-        return u"auto_stories"_qs;
-    case DocumentFormat::spreadsheet:
-        return u"grid_on"_qs;
-    case DocumentFormat::pdf:
-        return u"picture_as_pdf"_qs;
-    case DocumentFormat::scan:
-        return u"document_scanner"_qs;
-    case DocumentFormat::docx:
-        return u"article"_qs;
-    case DocumentFormat::slides:
-        return u"slideshow"_qs;
-    }
-    return u"subject"_qs;
-}
-
 QString wordsLabel(const AppStrings& strings, qint64 words)
 {
     return strings.plural(u"player.words"_qs, words, {{u"count"_qs, Formatters::count(words)}});
@@ -141,6 +114,17 @@ QString pitchLabel(double pitch)
 QString volumeLabel(double volume)
 {
     return QString::number(qint64(std::round(volume * 100))) + u" %"_qs;
+}
+
+QString languageButton(const AppStrings& strings, const QList<LanguageOption>& languages, const QString& code)
+{
+    for (const LanguageOption& language : languages) {
+        if (!code.isEmpty() && language.code == code) {
+            const QString flag = language.flag();
+            return flag.isEmpty() ? language.label() : flag + u' ' + language.label();
+        }
+    }
+    return strings.call(u"player.voice"_qs);
 }
 
 QString breathLabel(const AppStrings& strings, qint64 pauseMs)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/i18n/app_strings.h"
-#include "data/models/document_format.h"
+#include "data/models/voice_option.h"
 #include "domain/entities/duration.h"
 #include "features/player/playback_status.h"
 #include "features/player/sleep_timer.h"
@@ -23,8 +23,6 @@ struct StatusPill
 };
 StatusPill statusPill(const AppStrings& strings, PlaybackStatus status);
 
-// The icon of a format, by icon name; shared by the header and the mini player.
-QString formatIcon(DocumentFormat format);
 // "1 234 mots".
 QString wordsLabel(const AppStrings& strings, qint64 words);
 // "~ 8 min 14 s".
@@ -45,6 +43,9 @@ QString remainingLabel(const AppStrings& strings, Duration remaining);
 QString pitchLabel(double pitch);
 // "80 %".
 QString volumeLabel(double volume);
+// The transport's language button: the chosen language's flag and name ("🇫🇷 Français"), or
+// "Voix" when none of the engine's languages is the chosen one.
+QString languageButton(const AppStrings& strings, const QList<LanguageOption>& languages, const QString& code);
 // "Aucune" for no pause, else the seconds with two decimals: "0,25 s".
 QString breathLabel(const AppStrings& strings, qint64 pauseMs);
 

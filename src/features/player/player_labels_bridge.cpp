@@ -3,6 +3,7 @@
 #include "core/widgets/strings_bridge.h"
 #include "features/player/paragraph_emphasis.h"
 #include "features/player/paragraph_marks.h"
+#include "features/player/player_controller.h"
 #include "features/player/player_labels.h"
 
 #include <QQmlEngine>
@@ -61,16 +62,6 @@ QVariantMap PlayerLabelsBridge::statusPill(const QString& status) const
             {u"pulsing"_qs, pill.pulsing}};
 }
 
-QString PlayerLabelsBridge::formatIcon(const QString& format) const
-{
-    return PlayerLabels::formatIcon(fromStorage<DocumentFormat>(QStringView(format)));
-}
-
-QString PlayerLabelsBridge::formatCode(const QString& format) const
-{
-    return DocumentFormats::code(fromStorage<DocumentFormat>(QStringView(format)));
-}
-
 QString PlayerLabelsBridge::wordsLabel(qint64 words) const
 {
     return PlayerLabels::wordsLabel(stringsOf(m_strings), words);
@@ -118,6 +109,13 @@ QString PlayerLabelsBridge::remainingLabel(qint64 remainingMs) const
     return PlayerLabels::remainingLabel(stringsOf(m_strings), std::chrono::milliseconds(remainingMs));
 }
 
+QString PlayerLabelsBridge::rateLabel(double rate) const
+{
+    SpeechSettings settings;
+    settings.rate = rate;
+    return settings.rateLabel();
+}
+
 QString PlayerLabelsBridge::pitchLabel(double pitch) const
 {
     return PlayerLabels::pitchLabel(pitch);
@@ -131,6 +129,12 @@ QString PlayerLabelsBridge::volumeLabel(double volume) const
 QString PlayerLabelsBridge::breathLabel(qint64 pauseMs) const
 {
     return PlayerLabels::breathLabel(stringsOf(m_strings), pauseMs);
+}
+
+QString PlayerLabelsBridge::languageButton(PlayerController* player, const QString& code) const
+{
+    return PlayerLabels::languageButton(stringsOf(m_strings), player ? player->languages() : QList<LanguageOption>(),
+                                        code);
 }
 
 QString PlayerLabelsBridge::emphasised(const QString& text, int start, int end, const QColor& color,

@@ -10,6 +10,7 @@ class QQmlEngine;
 
 namespace lirafon {
 
+class PlayerController;
 class StringsBridge;
 
 // The player's texts for QML, in the language shown. Views call them through `current`, which
@@ -21,6 +22,7 @@ class PlayerLabelsBridge : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(PlayerLabels)
     QML_SINGLETON
+    Q_MOC_INCLUDE("features/player/player_controller.h")
     Q_PROPERTY(QJSValue current READ current NOTIFY languageChanged)
 
 public:
@@ -31,9 +33,6 @@ public:
 
     // { label, color, background, pulsing }: the colours by palette name.
     Q_INVOKABLE QVariantMap statusPill(const QString& status) const;
-    Q_INVOKABLE QString formatIcon(const QString& format) const;
-    // The format's short code: "TXT", "PDF", …
-    Q_INVOKABLE QString formatCode(const QString& format) const;
     Q_INVOKABLE QString wordsLabel(qint64 words) const;
     Q_INVOKABLE QString estimateLabel(qint64 totalMs) const;
     Q_INVOKABLE QString marksLabel(bool bookmarked, const QString& highlight, int noteCount) const;
@@ -43,9 +42,13 @@ public:
     Q_INVOKABLE QString miniStatus(const QString& status, bool hasChapters, const QString& chapterTitle) const;
     Q_INVOKABLE QString percentLabel(double progress) const;
     Q_INVOKABLE QString remainingLabel(qint64 remainingMs) const;
+    // "1,0×", "1,25×": the speed as the speech settings write it.
+    Q_INVOKABLE QString rateLabel(double rate) const;
     Q_INVOKABLE QString pitchLabel(double pitch) const;
     Q_INVOKABLE QString volumeLabel(double volume) const;
     Q_INVOKABLE QString breathLabel(qint64 pauseMs) const;
+    // Pass the player's `languageCode` too, so that the binding follows it.
+    Q_INVOKABLE QString languageButton(lirafon::PlayerController* player, const QString& code) const;
     // The paragraph as escaped rich text with the run [start, end) emphasised.
     Q_INVOKABLE QString emphasised(const QString& text, int start, int end, const QColor& color,
                                    const QColor& background) const;

@@ -19,6 +19,14 @@ Item {
         { label: "nav.speak", icon: "mic" }
     ]
 
+    // A back request goes to the page on top of the tab shown (RoutePage.takeBack).
+    function takeBack() {
+        const branch = branchLoaders.itemAt(Router.currentBranch) as Loader;
+        const stack = branch ? branch.item as RouteStack : null;
+        const top = stack ? stack.currentItem as RoutePage : null;
+        return !!top && top.takeBack();
+    }
+
     RowLayout {
         anchors.fill: parent
         spacing: 0
@@ -53,6 +61,7 @@ Item {
                 currentIndex: Router.currentBranch
 
                 Repeater {
+                    id: branchLoaders
                     model: 4
                     // A tab's stack is built the first time the tab is shown.
                     Loader {
@@ -65,11 +74,10 @@ Item {
                 }
             }
 
-            // The mini player stands here once the player exists.
-            Item {
-                id: miniPlayerSlot
+            // The mini player, shown while a document is loaded.
+            MiniPlayer {
                 Layout.fillWidth: true
-                Layout.preferredHeight: childrenRect.height
+                Layout.preferredHeight: implicitHeight
             }
 
             Loader {

@@ -15,6 +15,7 @@ T.ApplicationWindow {
     LayoutMirroring.childrenInherit: true
 
     RouteStack {
+        id: rootStack
         anchors.fill: parent
         focus: true
         pages: Router.rootPages
@@ -23,8 +24,12 @@ T.ApplicationWindow {
     // Enter and Return press the focused button, in every screen and popup of the window.
     KeyboardActivation {}
 
-    // Escape (unless a text field has the focus), Alt+Left and the mouse's back button go back.
+    // Escape (unless a text field has the focus), Alt+Left and the mouse's back button go back,
+    // unless the page on top takes the request (RoutePage.takeBack).
     function back() {
+        const top = rootStack.currentItem as RoutePage;
+        if (top && top.takeBack())
+            return;
         Router.pop();
     }
     Shortcut {
@@ -33,7 +38,9 @@ T.ApplicationWindow {
         onActivated: window.back()
     }
     Shortcut {
-        sequences: [StandardKey.Back, "Alt+Left"]
+        // Not StandardKey.Back as well: it holds Alt+Left too, and a key bound twice only ever
+        // reports an ambiguity.
+        sequences: ["Alt+Left", "Back"]
         onActivated: window.back()
     }
     TapHandler {

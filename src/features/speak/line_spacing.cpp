@@ -40,11 +40,16 @@ void LineSpacing::apply()
     }
     if (applied)
         return;
+    // The spacing is no edit: it stays out of an editable field's undo history. (Turning the
+    // history off and on empties it, which is why an editable field applies only on a new text.)
+    const bool undoable = text->isUndoRedoEnabled();
+    text->setUndoRedoEnabled(false);
     QTextCursor cursor(text);
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format;
     format.setLineHeight(height, QTextBlockFormat::ProportionalHeight);
     cursor.mergeBlockFormat(format);
+    text->setUndoRedoEnabled(undoable);
 }
 
 } // namespace lirafon

@@ -11,6 +11,8 @@ namespace lirafon {
 // `factor` times the font's line height.
 //     TextEdit { id: edit; onTextChanged: spacing.apply() }
 //     LineSpacing { id: spacing; document: edit.textDocument; factor: 1.6 }
+// An editable field applies it when it takes a new text: lines typed or pasted afterwards take
+// the height of the line they start from.
 class LineSpacing : public QObject
 {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "data/local/app_database.h"
 #include "data/local/schema_migrations.h"
+#include "support/file_faults.h"
 #include "support/file_helpers.h"
-#include "support/read_only_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,9 @@
-#include "data/services/audio_focus_service.h"
-#include "data/services/preferences_service.h"
 #include "features/files/files_actions.h"
 #include "features/library/library_actions.h"
 #include "features/library/library_controller.h"
-#include "features/player/player_controller.h"
 #include "files_fixture.h"
 #include "router/app_router.h"
-#include "support/fake_audio_session.h"
-#include "support/fake_speech_engine.h"
+#include "support/idle_player.h"
 #include "support/run_task.h"
 #include "support/screen_window.h"
 
@@ -19,11 +15,7 @@ namespace {
 class FilesActionsTest : public FilesFixture
 {
 protected:
-    void SetUp() override
-    {
-        m_focus.configure();
-        m_router.go(u"/library"_qs);
-    }
+    void SetUp() override { m_router.go(u"/library"_qs); }
 
     // The snack that the action started now ends with ("" for none).
     QString snackAfter(const std::function<QCoro::Task<>(ScreenContext)>& action)
@@ -42,16 +34,8 @@ protected:
     }
 
     LibraryController m_libraryState{m_library};
-    FakeSpeechEngine m_speech{m_clock};
-    PreferencesService m_preferences = PreferencesService::create();
-    AudioFocusService m_focus{[] { return std::make_unique<FakeAudioSession>(); }};
-    PlayerController m_player{m_speech,
-                              m_preferences,
-                              m_focus,
-                              [] { return QStringList{u"fr-FR"_qs}; },
-                              [](const QString&, const ReadingPosition&) {},
-                              [](const SessionRecord&) {},
-                              m_clock};
+    IdlePlayer m_idle{m_clock};
+    PlayerController& m_player = m_idle.player;
     AppRouter m_router{[] { return true; }};
     LibraryActions m_libraryActions{m_libraryState, m_player, {}, m_router};
     FilesActions m_actions{m_files, m_libraryActions};

@@ -3,16 +3,12 @@
 #include "data/local/app_database.h"
 #include "data/local/file_store.h"
 #include "data/repositories/library_repository.h"
-#include "data/services/audio_focus_service.h"
-#include "data/services/preferences_service.h"
 #include "features/library/library_actions.h"
 #include "features/library/library_controller.h"
-#include "features/player/player_controller.h"
 #include "router/app_router.h"
 #include "support/data_fixture.h"
-#include "support/fake_audio_session.h"
 #include "support/fake_file_dialogs.h"
-#include "support/fake_speech_engine.h"
+#include "support/idle_player.h"
 #include "support/run_task.h"
 #include "support/screen_window.h"
 #include "support/virtual_clock.h"
@@ -26,8 +22,6 @@ namespace lirafon::test {
 class LibraryUiTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_focus.configure(); }
-
     // A stored pasted text; its document.
     Document store(const QString& text)
     {
@@ -58,16 +52,8 @@ protected:
     FakeFileDialogs m_dialogs;
     LibraryRepository m_repository{*m_database, m_store, FilePickerService(m_dialogs), m_clock};
     LibraryController m_library{m_repository};
-    FakeSpeechEngine m_speech{m_clock};
-    PreferencesService m_preferences = PreferencesService::create();
-    AudioFocusService m_focus{[] { return std::make_unique<FakeAudioSession>(); }};
-    PlayerController m_player{m_speech,
-                              m_preferences,
-                              m_focus,
-                              [] { return QStringList{u"fr-FR"_qs}; },
-                              [](const QString&, const ReadingPosition&) {},
-                              [](const SessionRecord&) {},
-                              m_clock};
+    IdlePlayer m_idle{m_clock};
+    PlayerController& m_player = m_idle.player;
     AppRouter m_router{[] { return true; }};
     LibraryActions m_actions{m_library, m_player, {}, m_router};
     ScreenWindow m_screen;

@@ -47,8 +47,6 @@ TEST(PlayerLabelsTest, TheHeaderTellsStateAndFacts)
     EXPECT_EQ(PlayerLabels::wordsLabel(frenchStrings(), 1234), u"1"_qs + nnbsp + u"234 mots"_qs);
     EXPECT_EQ(PlayerLabels::wordsLabel(frenchStrings(), 1), u"1 mot"_qs);
     EXPECT_EQ(PlayerLabels::estimateLabel(494s), u"~ 8 min 14 s"_qs);
-    EXPECT_EQ(PlayerLabels::formatIcon(DocumentFormat::pdf), u"picture_as_pdf"_qs);
-    EXPECT_EQ(PlayerLabels::formatIcon(DocumentFormat::plainText), u"subject"_qs);
 }
 
 TEST(PlayerLabelsTest, SleepTimerTexts)
@@ -90,6 +88,13 @@ TEST(PlayerLabelsTest, TransportAndVoiceSheetValues)
     EXPECT_TRUE(PlayerLabels::percentLabel(frenchStrings(), 0.005).startsWith(u"1"_qs));
     EXPECT_TRUE(PlayerLabels::percentLabel(frenchStrings(), 0.0).startsWith(u"0"_qs));
     EXPECT_EQ(PlayerLabels::remainingLabel(frenchStrings(), 190s), u"reste ~ 3 min 10 s"_qs);
+
+    const QList<LanguageOption> languages = {
+        {u"en-GB"_qs, u"en"_qs, u"GB"_qs}, {u"fr-FR"_qs, u"fr"_qs, u"FR"_qs}, {u"fr"_qs, u"fr"_qs, std::nullopt}};
+    EXPECT_EQ(PlayerLabels::languageButton(frenchStrings(), languages, u"fr-FR"_qs), u"🇫🇷 Français"_qs);
+    EXPECT_EQ(PlayerLabels::languageButton(frenchStrings(), languages, u"fr"_qs), u"Français"_qs);
+    EXPECT_EQ(PlayerLabels::languageButton(frenchStrings(), languages, u"de-DE"_qs), u"Voix"_qs);
+    EXPECT_EQ(PlayerLabels::languageButton(frenchStrings(), languages, QString()), u"Voix"_qs);
 }
 
 TEST(PlayerLabelsTest, TheMiniPlayersStatusLine)

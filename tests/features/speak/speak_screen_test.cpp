@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace lirafon;
 
@@ -370,13 +371,25 @@ TEST_F(SpeakScreenTest, WhileRecordingTheMeterTheClockAndTheDiscardButtonShowAnd
     m_practice.clock.advance(2000);
     EXPECT_EQ(text("recordingState"), u"00:02"_qs);
 
-    // Saving: the microphone again, disabled, and no discard.
+    // Saving: the microphone again, disabled, and no discard. The encoder may end before the
+    // click returns, so the screen is read the moment the stage turns to saving.
+    struct Screen
+    {
+        bool discardShown, recordEnabled, recording;
+    };
+    std::optional<Screen> whileSaving;
+    const QMetaObject::Connection watch = QObject::connect(&speak(), &SpeakController::stageChanged, [&] {
+        if (speak().stageName() == u"saving")
+            whileSaving = Screen{shown("discardButton"), item("recordButton")->isEnabled(),
+                                 item("recordButton")->property("recording").toBool()};
+    });
     click("recordButton", false);
-    ASSERT_EQ(speak().stageName(), u"saving"_qs);
-    EXPECT_FALSE(shown("discardButton"));
-    EXPECT_FALSE(item("recordButton")->isEnabled());
-    EXPECT_FALSE(item("recordButton")->property("recording").toBool());
     ASSERT_TRUE(m_practice.waitUntilIdle());
+    QObject::disconnect(watch);
+    ASSERT_TRUE(whileSaving);
+    EXPECT_FALSE(whileSaving->discardShown);
+    EXPECT_FALSE(whileSaving->recordEnabled);
+    EXPECT_FALSE(whileSaving->recording);
     settle();
     EXPECT_EQ(m_practice.takeFiles().size(), 1);
     EXPECT_TRUE(shown("lastTake"));

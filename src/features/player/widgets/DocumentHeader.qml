@@ -32,7 +32,7 @@ Item {
 
                 AppIcon {
                     anchors.centerIn: parent
-                    name: PlayerLabels.current.formatIcon(Player.documentFormat)
+                    name: LibraryLabels.formatIcon(Player.documentFormat)
                     size: 28
                     color: Theme.palette.brand
                 }
@@ -47,6 +47,8 @@ Item {
                     Layout.fillWidth: true
                     text: Player.title
                     textStyle: Theme.typography.titleLarge
+                    // At the start in every language, whatever the title's own direction.
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -69,7 +71,7 @@ Item {
 
             AppBadge {
                 objectName: "formatBadge"
-                label: PlayerLabels.current.formatCode(Player.documentFormat)
+                label: LibraryLabels.formatCode(Player.documentFormat)
             }
             AppBadge {
                 objectName: "sizeBadge"

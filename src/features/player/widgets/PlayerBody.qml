@@ -43,6 +43,8 @@ Item {
         screenKeptOn = wanted
     }
 
+    readonly property PlayerSheets sheets: PlayerSheets {}
+
     Connections {
         target: Player
         function onChanged() {
@@ -80,6 +82,12 @@ Item {
             id: surface
             Layout.fillWidth: true
             Layout.fillHeight: true
+        }
+
+        TransportBar {
+            Layout.fillWidth: true
+            onVoiceRequested: sheets.showVoiceSheet(body)
+            onSleepRequested: sheets.showSleepSheet(body)
         }
     }
 }
