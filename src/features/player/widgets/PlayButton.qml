@@ -42,16 +42,6 @@ PressableScale {
             color: Theme.palette.sunken
         }
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -3
-            radius: width / 2
-            color: "transparent"
-            border.width: 2
-            border.color: Theme.palette.brand
-            visible: root.visualFocus
-        }
-
         PressOverlay {
             anchors.fill: parent
             radius: width / 2
