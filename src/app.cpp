@@ -21,6 +21,7 @@
 #include "features/editor/text_editor_controller.h"
 #include "features/files/files_actions.h"
 #include "features/files/files_controller.h"
+#include "features/home/home_documents.h"
 #include "features/learn/learn_controller.h"
 #include "features/library/document_sheet_state.h"
 #include "features/library/library_actions.h"
@@ -32,12 +33,19 @@
 #include "features/player/lirafon_audio_handler.h"
 #include "features/player/player_controller.h"
 #include "features/reader/reader_controller.h"
+#include "features/scan/camera_broker.h"
+#include "features/scan/desktop_image_picker.h"
+#include "features/scan/scan_actions.h"
+#include "features/scan/scan_controller.h"
 #include "features/settings/appearance_controller.h"
+#include "features/settings/settings_actions.h"
+#include "features/settings/storage_controller.h"
 #include "features/shell/dialog_broker.h"
 #include "features/speak/media_take_player.h"
 #include "features/speak/speak_controller.h"
 #include "router/app_router.h"
 
+#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
 #include <QLocale>
 
@@ -50,10 +58,11 @@ LirafonApp* running = nullptr;
 LirafonApp::LirafonApp(std::unique_ptr<PreferencesService> preferences, std::unique_ptr<FileStore> fileStore,
                        std::unique_ptr<AppDatabase> database, std::unique_ptr<LirafonAudioHandler> audioHandler,
                        std::unique_ptr<AudioFocusService> audioFocus, Clock& clock,
-                       SpeechEngineFactory speechEngineFactory, QObject* parent)
+                       SpeechEngineFactory speechEngineFactory, RecognizerFactory recognizerFactory, QObject* parent)
     : QObject(parent), m_preferences(std::move(preferences)), m_fileStore(std::move(fileStore)),
       m_database(std::move(database)), m_audioHandler(std::move(audioHandler)), m_audioFocus(std::move(audioFocus)),
-      m_clock(clock), m_speechEngineFactory(std::move(speechEngineFactory))
+      m_clock(clock), m_speechEngineFactory(std::move(speechEngineFactory)),
+      m_recognizerFactory(std::move(recognizerFactory))
 {
     running = this;
     makePlayer();
@@ -92,6 +101,7 @@ LirafonApp::~LirafonApp()
     });
     // The shared objects go first, in the reverse order of their making; each step runs even
     // when one before it failed. The actions hold the controllers and the player.
+    callGuarded([&] { m_scanActions.reset(); });
     callGuarded([&] { m_filesActions.reset(); });
     callGuarded([&] { m_libraryActions.reset(); });
     callGuarded([&] {
@@ -104,6 +114,12 @@ LirafonApp::~LirafonApp()
         if (m_reader)
             m_reader->dispose();
         m_reader.reset();
+    });
+    // The scan controller closes the text recogniser and deletes the photos of unsaved pages.
+    callGuarded([&] {
+        if (m_scan)
+            m_scan->dispose();
+        m_scan.reset();
     });
     // A held inhibition is given back.
     callGuarded([&] {
@@ -167,7 +183,7 @@ OnboardingActions& LirafonApp::onboardingActions()
 OcrService& LirafonApp::ocr()
 {
     if (!m_ocr)
-        m_ocr = std::make_unique<OcrService>();
+        m_ocr = std::make_unique<OcrService>(m_recognizerFactory);
     return *m_ocr;
 }
 
@@ -329,6 +345,92 @@ DocumentSheetState::DocumentSheetState(QObject* parent)
 PasteTextState::PasteTextState(QObject* parent)
     : PasteTextState(LirafonApp::current().libraryActions(), LirafonApp::current().router(), systemClipboard(), parent)
 {}
+
+StorageCleanup LirafonApp::storageCleanup()
+{
+    return StorageCleanup{
+        [this] { return untilStorageIdle(); },
+        [this] { return m_player->unload(); },
+        [this] { startOver(); },
+    };
+}
+
+QCoro::Task<> LirafonApp::untilStorageIdle()
+{
+    // One may start while another is awaited, so every wait is followed by a new look at all.
+    for (;;) {
+        if (m_libraryController && m_libraryController->importing())
+            co_await qCoro(m_libraryController.get(), &LibraryController::importChanged);
+        else if (m_filesController && m_filesController->stage() != FilesStage::idle)
+            co_await qCoro(m_filesController.get(), &FilesController::stageChanged);
+        else if (m_scan && m_scan->stage() != ScanStage::idle)
+            co_await qCoro(m_scan.get(), &ScanController::stageChanged);
+        else
+            co_return;
+    }
+}
+
+void LirafonApp::startOver()
+{
+    // Each step runs even when one before it failed.
+    callGuarded([&] {
+        if (m_libraryController)
+            m_libraryController->refresh();
+    });
+    callGuarded([&] {
+        if (m_filesController)
+            m_filesController->refresh();
+    });
+    callGuarded([&] {
+        if (m_learn)
+            m_learn->refresh();
+    });
+    callGuarded([&] {
+        if (m_speak)
+            m_speak->refresh();
+    });
+    callGuarded([&] {
+        if (m_reader)
+            m_reader->refresh();
+    });
+    callGuarded([&] { appearanceController().reload(); });
+    callGuarded([&] { router().go(u"/onboarding"_qs); });
+}
+
+// The settings screens make these for themselves, on the application's objects.
+StorageController::StorageController(QObject* parent)
+    : StorageController(LirafonApp::current().storageRepository(), LirafonApp::current().storageCleanup(), parent)
+{}
+
+SettingsActions::SettingsActions(QObject* parent)
+    : SettingsActions(LirafonApp::current().preferences(), LirafonApp::current().router(), parent)
+{}
+
+CameraBroker& LirafonApp::camera()
+{
+    if (!m_camera)
+        m_camera = std::make_unique<CameraBroker>();
+    return *m_camera;
+}
+
+ScanController& LirafonApp::scanController()
+{
+    if (!m_scan)
+        m_scan = std::make_unique<ScanController>(
+            libraryRepository(), ocr(),
+            std::make_unique<DesktopImagePicker>(dialogs(), camera(), m_fileStore->cacheDirectory() + u"/scan"_qs));
+    return *m_scan;
+}
+
+ScanActions& LirafonApp::scanActions()
+{
+    if (!m_scanActions)
+        m_scanActions =
+            std::make_unique<ScanActions>(scanController(), libraryController(), libraryActions(), router());
+    return *m_scanActions;
+}
+
+HomeDocuments::HomeDocuments(QObject* parent) : HomeDocuments(LirafonApp::current().libraryController(), parent) {}
 
 // The editors' controllers belong to their screens, which make them; they work on the
 // application's library and player.

@@ -13,6 +13,7 @@ class AppDatabase;
 class AppRouter;
 class AppearanceController;
 class AudioFocusService;
+class CameraBroker;
 class Clock;
 class DeviceLibraryRepository;
 class DialogBroker;
@@ -32,10 +33,14 @@ class OnboardingActions;
 class PlayerController;
 class PreferencesService;
 class ReaderController;
+class ScanActions;
+class ScanController;
 class SpeakController;
 class SpeakingRepository;
 class SpeechEngine;
 class StorageRepository;
+struct StorageCleanup;
+class TextRecognizer;
 
 // The composition root: holds what start-up opened for the whole run and makes each shared
 // object the first time it is asked for, in dependency order. Tear-down releases the shared
@@ -47,13 +52,16 @@ class LirafonApp : public QObject
 public:
     // Makes the speech engine; by default the platform's.
     using SpeechEngineFactory = std::function<std::unique_ptr<SpeechEngine>()>;
+    // Makes the text recogniser; by default the platform's.
+    using RecognizerFactory = std::function<std::unique_ptr<TextRecognizer>()>;
 
     // Makes the player, which starts loading the voices. The media notification is none when it
     // could not be started.
     LirafonApp(std::unique_ptr<PreferencesService> preferences, std::unique_ptr<FileStore> fileStore,
                std::unique_ptr<AppDatabase> database, std::unique_ptr<LirafonAudioHandler> audioHandler,
                std::unique_ptr<AudioFocusService> audioFocus, Clock& clock,
-               SpeechEngineFactory speechEngineFactory = {}, QObject* parent = nullptr);
+               SpeechEngineFactory speechEngineFactory = {}, RecognizerFactory recognizerFactory = {},
+               QObject* parent = nullptr);
     ~LirafonApp() override;
 
     // The running application; only the QML singleton registrations reach it this way.
@@ -100,16 +108,28 @@ public:
     // What the screens run to bring a document into the player, and the device shelf's actions.
     LibraryActions& libraryActions();
     FilesActions& filesActions();
+    // The machine's camera for photographing pages, the page scan and its save.
+    CameraBroker& camera();
+    ScanController& scanController();
+    ScanActions& scanActions();
 
     // What follows the player, wired right after it is made: the media notification publishes it,
     // and the reader drops its search whenever the player takes another content (a hit of an
     // earlier text is never shown, selected or removed).
     void followPlayer(PlayerController& player);
 
+    // What the storage page needs around emptying the cache and deleting everything.
+    StorageCleanup storageCleanup();
+
 private:
     void makePlayer();
     // The player lets go of a document about to be deleted.
     QCoro::Task<> releaseFromPlayer(QString documentId);
+    // Resumes once no import, device-file opening or folder scan runs.
+    QCoro::Task<> untilStorageIdle();
+    // After everything was deleted: the lists read again, the appearance back to its defaults,
+    // the introduction shown.
+    void startOver();
 
     std::unique_ptr<PreferencesService> m_preferences;
     std::unique_ptr<FileStore> m_fileStore;
@@ -118,6 +138,7 @@ private:
     std::unique_ptr<AudioFocusService> m_audioFocus;
     Clock& m_clock;
     SpeechEngineFactory m_speechEngineFactory;
+    RecognizerFactory m_recognizerFactory;
 
     QStringList m_plugins;
     std::unique_ptr<DialogBroker> m_dialogs;
@@ -142,6 +163,9 @@ private:
     std::unique_ptr<KeepAwakeSwitch> m_keepAwake;
     std::unique_ptr<LibraryActions> m_libraryActions;
     std::unique_ptr<FilesActions> m_filesActions;
+    std::unique_ptr<CameraBroker> m_camera;
+    std::unique_ptr<ScanController> m_scan;
+    std::unique_ptr<ScanActions> m_scanActions;
 };
 
 } // namespace lirafon

@@ -129,9 +129,10 @@ void AppView::start(Options options)
     std::unique_ptr<LirafonAudioHandler> audioHandler = startAudioService();
     auto audioFocus = std::make_unique<AudioFocusService>();
     audioFocus->configure();
-    m_app = std::make_unique<LirafonApp>(
-        std::move(preferences), std::move(fileStore), std::move(database), std::move(audioHandler),
-        std::move(audioFocus), options.clock ? *options.clock : Clock::system(), std::move(options.speechEngine));
+    m_app = std::make_unique<LirafonApp>(std::move(preferences), std::move(fileStore), std::move(database),
+                                         std::move(audioHandler), std::move(audioFocus),
+                                         options.clock ? *options.clock : Clock::system(),
+                                         std::move(options.speechEngine), std::move(options.recognizer));
     m_engine->load(mainView);
     // After the load, which registers the module's types; before the window is shown.
     followAppearance(*m_engine, m_app->appearanceController());

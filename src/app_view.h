@@ -11,6 +11,7 @@ namespace lirafon {
 class Clock;
 class LirafonApp;
 class SpeechEngine;
+class TextRecognizer;
 
 // The application's view: start-up, the engine with its window, and the root behind it.
 class AppView
@@ -22,6 +23,7 @@ public:
     {
         Clock* clock = nullptr;
         std::function<std::unique_ptr<SpeechEngine>()> speechEngine;
+        std::function<std::unique_ptr<TextRecognizer>()> recognizer;
     };
 
     // Opens storage and the audio session and loads the window; when storage cannot be opened,

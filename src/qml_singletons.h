@@ -10,6 +10,9 @@
 #include "features/player/keep_awake_switch.h"
 #include "features/player/player_controller.h"
 #include "features/reader/reader_controller.h"
+#include "features/scan/camera_broker.h"
+#include "features/scan/scan_actions.h"
+#include "features/scan/scan_controller.h"
 #include "features/settings/appearance_controller.h"
 #include "features/shell/dialog_broker.h"
 #include "features/speak/speak_controller.h"
@@ -192,6 +195,40 @@ struct FilesActionsSingleton
 
 public:
     static FilesActions* create(QQmlEngine*, QJSEngine*) { return borrowed(LirafonApp::current().filesActions()); }
+};
+
+struct ScanSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::ScanController)
+    QML_NAMED_ELEMENT(Scan)
+    QML_SINGLETON
+
+public:
+    static ScanController* create(QQmlEngine*, QJSEngine*) { return borrowed(LirafonApp::current().scanController()); }
+};
+
+struct ScanActionsSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::ScanActions)
+    QML_NAMED_ELEMENT(ScanActions)
+    QML_SINGLETON
+
+public:
+    static ScanActions* create(QQmlEngine*, QJSEngine*) { return borrowed(LirafonApp::current().scanActions()); }
+};
+
+// Named apart from Qt Multimedia's Camera type, which the capture page uses beside it.
+struct PhotoCameraSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(lirafon::CameraBroker)
+    QML_NAMED_ELEMENT(PhotoCamera)
+    QML_SINGLETON
+
+public:
+    static CameraBroker* create(QQmlEngine*, QJSEngine*) { return borrowed(LirafonApp::current().camera()); }
 };
 
 } // namespace lirafon::QmlSingletons

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "router/app_routes.h"
 #include "router/route_table.h"
 
 #include <QObject>
@@ -48,6 +49,12 @@ public:
     Q_INVOKABLE bool canPop() const;
     // Shows a tab; selecting the current tab again returns it to its root screen.
     Q_INVOKABLE void selectTab(int branch);
+    // The editors' paths for a document, as the views push them.
+    Q_INVOKABLE static QString textEditorPath(const QString& documentId) { return AppRoutes::textEditor(documentId); }
+    Q_INVOKABLE static QString chapterEditorPath(const QString& documentId)
+    {
+        return AppRoutes::chapterEditor(documentId);
+    }
 
 signals:
     void locationChanged();

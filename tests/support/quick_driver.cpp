@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace lirafon::test {
@@ -56,6 +57,19 @@ QList<QQuickItem*> QuickDriver::findAll(const QString& objectName) const
     QList<QQuickItem*> found;
     collect(m_window->contentItem(), objectName, found);
     return found;
+}
+
+std::optional<QString> QuickDriver::acceptFileDialog(const QString& path) const
+{
+    for (QObject* object : m_window->findChildren<QObject*>()) {
+        if (object->inherits("QQuickFileDialogImpl")) {
+            object->setProperty("selectedFile", QUrl::fromLocalFile(path));
+            const QString title = object->property("title").toString();
+            QMetaObject::invokeMethod(object, "accept");
+            return title;
+        }
+    }
+    return std::nullopt;
 }
 
 QQuickItem* QuickDriver::findByText(const QString& text) const

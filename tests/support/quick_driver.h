@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QString>
 #include <Qt>
+#include <optional>
 
 class QObject;
 
@@ -31,6 +32,9 @@ public:
     QObject* findPopup(const QString& objectName) const;
     // Its text property.
     QString text(const QString& objectName) const;
+    // Chooses that file in the window's open file dialog and accepts it, as the user would; gives
+    // the dialog's title, or nothing when no file dialog is open.
+    std::optional<QString> acceptFileDialog(const QString& path) const;
 
     // A left click at the item's centre, or at a point of the window.
     void click(QQuickItem* item) const;

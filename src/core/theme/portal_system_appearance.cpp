@@ -20,6 +20,7 @@ const QString appearanceNamespace = u"org.freedesktop.appearance"_qs;
 const QString colorSchemeKey = u"color-scheme"_qs;
 const QString interfaceNamespace = u"org.gnome.desktop.interface"_qs;
 const QString textScaleKey = u"text-scaling-factor"_qs;
+const QString animationsKey = u"enable-animations"_qs;
 
 // A running portal answers at once; this only bounds a hung one. A portal being started is
 // waited for without blocking, as long as the bus allows.
@@ -54,6 +55,13 @@ std::optional<double> textScaleValue(const QVariant& value)
     return std::nullopt;
 }
 
+std::optional<bool> flagValue(const QVariant& value)
+{
+    if (value.metaType() != QMetaType::fromType<bool>())
+        return std::nullopt;
+    return value.toBool();
+}
+
 // The value a Read call answered with; nothing when it failed (no portal, unknown key).
 QVariant replyValue(const QDBusMessage& reply)
 {
@@ -75,6 +83,7 @@ PortalSystemAppearance::PortalSystemAppearance(QDBusConnection bus, QObject* par
     const bool running = daemon && daemon->isServiceRegistered(portalService).value();
     read(appearanceNamespace, colorSchemeKey, running);
     read(interfaceNamespace, textScaleKey, running);
+    read(interfaceNamespace, animationsKey, running);
 }
 
 void PortalSystemAppearance::read(const QString& nameSpace, const QString& key, bool running)
@@ -114,6 +123,10 @@ bool PortalSystemAppearance::apply(const QString& nameSpace, const QString& key,
     if (nameSpace == interfaceNamespace && key == textScaleKey) {
         const auto scale = textScaleValue(value);
         return std::exchange(m_textScale, scale) != scale;
+    }
+    if (nameSpace == interfaceNamespace && key == animationsKey) {
+        const auto enabled = flagValue(value);
+        return std::exchange(m_animationsEnabled, enabled) != enabled;
     }
     return false;
 }

@@ -8,7 +8,7 @@
 namespace lirafon {
 
 // The desktop appearance as the XDG settings portal reports it, followed while running.
-// Without a bus or a portal both values stay unknown, and nothing waits or warns.
+// Without a bus or a portal every value stays unknown, and nothing waits or warns.
 class PortalSystemAppearance final : public SystemAppearance
 {
     Q_OBJECT
@@ -18,6 +18,7 @@ public:
 
     std::optional<bool> prefersDark() const override { return m_prefersDark; }
     std::optional<double> textScale() const override { return m_textScale; }
+    std::optional<bool> animationsEnabled() const override { return m_animationsEnabled; }
 
 private slots:
     // Takes the whole message: a slot with D-Bus typed parameters can miss its connection while
@@ -32,6 +33,7 @@ private:
     QDBusConnection m_bus;
     std::optional<bool> m_prefersDark;
     std::optional<double> m_textScale;
+    std::optional<bool> m_animationsEnabled;
 };
 
 } // namespace lirafon

@@ -18,6 +18,9 @@ public:
     virtual std::optional<bool> prefersDark() const = 0;
     // The desktop's text scaling factor, none when it offers none.
     virtual std::optional<double> textScale() const = 0;
+    // False when the desktop asks for reduced motion (its animations switched off), none when it
+    // does not say.
+    virtual std::optional<bool> animationsEnabled() const { return std::nullopt; }
 
 signals:
     void changed();

@@ -39,6 +39,7 @@ ThemeController::ThemeController(std::unique_ptr<SystemAppearance> system, QObje
 {
     m_theme = &chosenTheme();
     m_textScale = clampTextScale(m_system->textScale().value_or(1.0));
+    m_reducedMotion = !m_system->animationsEnabled().value_or(true);
     showPalette(m_theme->palette);
 
     m_animation.setDuration(animationMs);
@@ -86,6 +87,11 @@ const AppTheme& ThemeController::chosenTheme() const
 
 void ThemeController::update(Change change)
 {
+    const bool reducedMotion = !m_system->animationsEnabled().value_or(true);
+    if (reducedMotion != m_reducedMotion) {
+        m_reducedMotion = reducedMotion;
+        emit motionChanged();
+    }
     const double scale = clampTextScale(m_system->textScale().value_or(1.0));
     if (scale != m_textScale) {
         m_textScale = scale;

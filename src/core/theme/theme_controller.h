@@ -28,6 +28,8 @@ class ThemeController : public QObject
     Q_PROPERTY(lirafon::AppColorScheme colorScheme READ colorScheme NOTIFY themeChanged)
     Q_PROPERTY(bool dark READ isDark NOTIFY themeChanged)
     Q_PROPERTY(double textScale READ textScale NOTIFY typographyChanged)
+    // The desktop asks for reduced motion: repeating animations hold still. Followed live.
+    Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY motionChanged)
     // The appearance by its stored name: "system", "light", "dark" or "sepia".
     Q_PROPERTY(QString appearanceMode READ appearanceModeName WRITE setAppearanceModeName NOTIFY themeChanged)
     // Text sizes are in pixels, fractions included; fonts take them as points (`AppText` does).
@@ -53,6 +55,7 @@ public:
     const AppColorScheme& colorScheme() const { return m_theme->colors; }
     bool isDark() const { return m_theme->isDark(); }
     double textScale() const { return m_textScale; }
+    bool reducedMotion() const { return m_reducedMotion; }
     QString appearanceModeName() const;
     void setAppearanceModeName(const QString& name);
     double pointsPerPixel() const;
@@ -74,10 +77,11 @@ signals:
     void paletteChanged();
     void typographyChanged();
     void themeChanged();
+    void motionChanged();
 
 private:
     const AppTheme& chosenTheme() const;
-    // Moves to the chosen theme and text scale, animating the palette when it changes.
+    // Moves to the chosen theme, text scale and motion, animating the palette when it changes.
     void update(Change change = Change::animated);
     void showPalette(const AppPalette& palette);
     void buildTypography();
@@ -86,6 +90,7 @@ private:
     AppearanceMode m_mode = AppearanceMode::system;
     const AppTheme* m_theme;
     double m_textScale;
+    bool m_reducedMotion;
     AppPalette m_palette;
     AppPalette m_from;
     AppTypography m_typography;

@@ -35,6 +35,7 @@ PressableScale {
         }
 
         Rectangle {
+            objectName: "cardOutline"
             anchors.fill: parent
             radius: 20
             color: Theme.palette.card

@@ -28,6 +28,9 @@ QtObject {
         target: root.content.Window.window
 
         function onActiveFocusItemChanged() {
+            // The view that held it may be gone already (a switched-out body).
+            if (!root || !root.content || !root.content.Window.window)
+                return
             const item = root.content.Window.window.activeFocusItem
             if (item && root.content.visible)
                 root.reveal(item)

@@ -43,8 +43,11 @@ T.AbstractButton {
             Layout.fillWidth: true
             spacing: 2
 
+            // Both lines keep to the start edge whatever their script: "العربية" in a list of
+            // left-to-right names starts where the others do.
             AppText {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: root.label
                 textStyle: Theme.typography.bodyLarge
                 color: root.labelColor
@@ -54,6 +57,7 @@ T.AbstractButton {
             AppText {
                 Layout.fillWidth: true
                 visible: root.description !== ""
+                horizontalAlignment: Text.AlignLeft
                 text: root.description
                 textStyle: Theme.typography.bodySmall
                 color: root.enabled ? Theme.palette.textSecondary : Theme.palette.textMuted

@@ -178,21 +178,49 @@ void FileStore::deleteTake(const QString& takeId) const
     removeExisting(takeFile(takeId));
 }
 
-qint64 FileStore::sizeOf(const QString& folder)
+namespace {
+
+// Calls `add` with the path and length of every regular file at any depth below the folder;
+// links are neither counted nor followed.
+template <typename Add>
+void measureFiles(const QString& folder, Add add)
 {
     const QFileInfo root(folder);
     if (!root.isDir() || root.isSymLink())
-        return 0;
-    qint64 total = 0;
+        return;
     QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                          QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         entries.next();
         const QFileInfo entry = entries.fileInfo();
         if (!entry.isSymLink() && entry.isFile())
-            total += entry.size();
+            add(entries.filePath(), entry.size());
     }
+}
+
+} // namespace
+
+qint64 FileStore::sizeOf(const QString& folder)
+{
+    qint64 total = 0;
+    measureFiles(folder, [&total](const QString&, qint64 size) { total += size; });
     return total;
+}
+
+FileStore::LibraryUsage FileStore::libraryUsage(const QString& library)
+{
+    LibraryUsage usage;
+    const qsizetype prefix = library.size() + 1;
+    measureFiles(library, [&](const QString& path, qint64 size) {
+        // <document id>/pages/<file>: a photographed page.
+        const QStringView inside = QStringView(path).mid(prefix);
+        const qsizetype slash = inside.indexOf(u'/');
+        if (slash > 0 && inside.mid(slash + 1).startsWith(u"pages/"))
+            usage.pageBytes += size;
+        else
+            usage.documentBytes += size;
+    });
+    return usage;
 }
 
 qint64 FileStore::databaseSize() const

@@ -55,6 +55,14 @@ public:
 
     // Total length of the regular files at any depth below the folder; links are not followed.
     static qint64 sizeOf(const QString& folder);
+    // The library measured in one walk: the photographed pages (library/<id>/pages/) apart from
+    // everything else.
+    struct LibraryUsage
+    {
+        qint64 documentBytes = 0;
+        qint64 pageBytes = 0;
+    };
+    static LibraryUsage libraryUsage(const QString& library);
     qint64 databaseSize() const;
 
     // Empties library, scans, recordings and the cache folder; the folders stay.

@@ -13,14 +13,17 @@ QCoro::Task<StorageReport> StorageRepository::report() const
 {
     // The workers get their own copy of the store: it holds nothing but two paths.
     const FileStore store = m_fileStore;
-    QFuture<qint64> library = QtConcurrent::run(&FileStore::sizeOf, store.library());
+    QFuture<FileStore::LibraryUsage> library = QtConcurrent::run(&FileStore::libraryUsage, store.library());
     QFuture<qint64> scans = QtConcurrent::run(&FileStore::sizeOf, store.scans());
     QFuture<qint64> recordings = QtConcurrent::run(&FileStore::sizeOf, store.recordings());
     QFuture<qint64> database = QtConcurrent::run([store] { return store.databaseSize(); });
     QFuture<qint64> cache = QtConcurrent::run(&FileStore::sizeOf, store.cacheDirectory());
     StorageReport report;
-    report.libraryBytes = co_await library;
-    report.scansBytes = co_await scans;
+    // The photographed pages live in their document's folder; they count with the scans.
+    const FileStore::LibraryUsage libraryUsage = co_await library;
+    report.libraryBytes = libraryUsage.documentBytes;
+    const qint64 scansFolderBytes = co_await scans;
+    report.scansBytes = libraryUsage.pageBytes + scansFolderBytes;
     report.recordingsBytes = co_await recordings;
     report.databaseBytes = co_await database;
     report.cacheBytes = co_await cache;

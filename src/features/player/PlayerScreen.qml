@@ -27,9 +27,9 @@ Rectangle {
             menuEntry("record_voice_over", "player.menu.voice", "player.menu.voiceSub",
                       () => sheets.showVoiceSheet(screen)),
             menuEntry("edit_note", "player.menu.text", "player.menu.textSub",
-                      () => Router.push("/document/" + id + "/texte")),
+                      () => Router.push(Router.textEditorPath(id))),
             menuEntry("format_list_numbered", "player.menu.chapters", "player.menu.chaptersSub",
-                      () => Router.push("/document/" + id + "/chapitres"))
+                      () => Router.push(Router.chapterEditorPath(id)))
         ], Strings.tr("player.menu.title"))
     }
 

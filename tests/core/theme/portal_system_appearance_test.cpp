@@ -89,6 +89,7 @@ TEST(PortalSystemAppearance, WithoutABusBothValuesAreUnknownAtOnce)
     PortalSystemAppearance appearance(test::missingBus(u"none"_qs));
     EXPECT_FALSE(appearance.prefersDark());
     EXPECT_FALSE(appearance.textScale());
+    EXPECT_FALSE(appearance.animationsEnabled());
     EXPECT_LT(elapsed.elapsed(), 1000);
     QDBusConnection::disconnectFromBus(u"none"_qs);
 }
@@ -132,6 +133,27 @@ TEST(PortalSystemAppearance, ReadsTheColourSchemeAndTextScaleAndFollowsChanges)
     EXPECT_EQ(appearance.textScale(), 2.0);
 }
 
+// Reduced motion: the desktop's animations switched off, followed while running.
+TEST(PortalSystemAppearance, ReadsWhetherTheDesktopAnimatesAndFollowsChanges)
+{
+    PortalBus bus;
+    if (!bus.available())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    bus.startPortal({{u"org.gnome.desktop.interface/enable-animations"_qs, false}});
+    PortalSystemAppearance appearance(bus.client());
+    EXPECT_EQ(appearance.animationsEnabled(), false);
+
+    QSignalSpy changes(&appearance, &SystemAppearance::changed);
+    bus.changeSetting(u"org.gnome.desktop.interface"_qs, u"enable-animations"_qs, true);
+    ASSERT_TRUE(changes.wait(2000));
+    EXPECT_EQ(appearance.animationsEnabled(), true);
+
+    // A value that is not a flag says nothing.
+    bus.changeSetting(u"org.gnome.desktop.interface"_qs, u"enable-animations"_qs, u"no"_qs);
+    ASSERT_TRUE(changes.wait(2000));
+    EXPECT_EQ(appearance.animationsEnabled(), std::nullopt);
+}
+
 TEST(PortalSystemAppearance, AMissingTextScaleStaysUnknown)
 {
     PortalBus bus;
@@ -141,6 +163,7 @@ TEST(PortalSystemAppearance, AMissingTextScaleStaysUnknown)
     PortalSystemAppearance appearance(bus.client());
     EXPECT_EQ(appearance.prefersDark(), false);
     EXPECT_EQ(appearance.textScale(), std::nullopt);
+    EXPECT_EQ(appearance.animationsEnabled(), std::nullopt);
 }
 
 #include "portal_system_appearance_test.moc"

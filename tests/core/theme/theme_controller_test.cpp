@@ -13,6 +13,7 @@ class FakeSystemAppearance final : public SystemAppearance
 public:
     std::optional<bool> prefersDark() const override { return dark; }
     std::optional<double> textScale() const override { return scale; }
+    std::optional<bool> animationsEnabled() const override { return animations; }
 
     void set(std::optional<bool> newDark, std::optional<double> newScale)
     {
@@ -23,6 +24,7 @@ public:
 
     std::optional<bool> dark;
     std::optional<double> scale;
+    std::optional<bool> animations;
 };
 
 struct Fixture
@@ -139,4 +141,19 @@ TEST(ThemeController, HighlightBackgroundsFollowTheBrightness)
     f.theme->setAppearanceMode(AppearanceMode::dark);
     EXPECT_EQ(f.theme->highlightBackground(u"yellow"_qs).rgba(), 0xFF5A4A16u);
     EXPECT_EQ(f.theme->highlightSwatch(u"green"_qs).rgba(), 0xFF3FAE5Au);
+}
+
+TEST(ThemeController, ReducedMotionFollowsTheDesktopAndIsOffWhenItSaysNothing)
+{
+    Fixture f;
+    EXPECT_FALSE(f.theme->reducedMotion());
+    QSignalSpy motion(f.theme.get(), &ThemeController::motionChanged);
+    f.system->animations = false;
+    emit f.system->changed();
+    EXPECT_TRUE(f.theme->reducedMotion());
+    f.system->animations = std::nullopt;
+    emit f.system->changed();
+    EXPECT_FALSE(f.theme->reducedMotion());
+    emit f.system->changed();
+    EXPECT_EQ(motion.count(), 2);
 }

@@ -41,13 +41,20 @@ TEST(StorageRepository, ReportsEachShareOfTheSpaceUsed)
     EXPECT_GT(report.databaseBytes, 0);
 
     writeFile(app.fileStore.library() + u"/d-1/text.txt"_qs, QByteArray(300, 't'));
+    // Photographed pages count as scans, wherever their document keeps them; a folder named
+    // "pages" deeper down is just part of a document.
+    writeFile(app.fileStore.library() + u"/d-2/original.txt"_qs, QByteArray(7, 'o'));
+    writeFile(app.fileStore.library() + u"/d-2/pages/page-001.jpg"_qs, QByteArray(500, 'p'));
+    writeFile(app.fileStore.library() + u"/d-2/pages/page-002.jpg"_qs, QByteArray(600, 'p'));
+    writeFile(app.fileStore.library() + u"/d-1/extra/pages/x.jpg"_qs, QByteArray(3, 'x'));
+    writeFile(app.fileStore.library() + u"/pages"_qs, QByteArray(2, 'l'));
     writeFile(app.fileStore.scans() + u"/s.jpg"_qs, QByteArray(20, 's'));
     writeFile(app.fileStore.recordings() + u"/r-1.m4a"_qs, QByteArray(4000, 'r'));
     writeFile(app.fileStore.cacheDirectory() + u"/device/x-a.pdf"_qs, QByteArray(1, 'c'));
     writeFile(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/qmlcache/x.qmlc"_qs, "qt's own");
     report = test::runTask(app.storage.report());
-    EXPECT_EQ(report.libraryBytes, 300);
-    EXPECT_EQ(report.scansBytes, 20);
+    EXPECT_EQ(report.libraryBytes, 300 + 7 + 3 + 2);
+    EXPECT_EQ(report.scansBytes, 500 + 600 + 20);
     EXPECT_EQ(report.recordingsBytes, 4000);
     EXPECT_EQ(report.cacheBytes, 1);
 
