@@ -338,7 +338,9 @@ TEST_F(AppViewTest, EveryTabStopShowsWhereTheFocusIs)
     view->app()->preferences().markOnboardingCompleted();
     view->app()->router().go(u"/home"_qs);
     settle(400);
-    EXPECT_EQ(tabRound("rail"), 4);
+    // The home screen's stops and the four destinations, the same with the rail as with the bar.
+    const qsizetype homeStops = tabRound("rail");
+    EXPECT_GT(homeStops, 4);
     for (const QString& tab : {u"/library"_qs, u"/learn"_qs, u"/speak"_qs}) {
         view->app()->router().go(tab);
         settle(400);
@@ -347,7 +349,7 @@ TEST_F(AppViewTest, EveryTabStopShowsWhereTheFocusIs)
     view->app()->router().go(u"/home"_qs);
     window->resize(600, 700);
     settle(400);
-    EXPECT_EQ(tabRound("bar"), 4);
+    EXPECT_EQ(tabRound("bar"), homeStops);
     EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
 }
 
