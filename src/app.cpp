@@ -19,6 +19,7 @@
 #include "data/services/tts_service.h"
 #include "features/editor/chapter_editor_controller.h"
 #include "features/editor/text_editor_controller.h"
+#include "features/files/file_list_state.h"
 #include "features/files/files_actions.h"
 #include "features/files/files_controller.h"
 #include "features/home/home_documents.h"
@@ -440,6 +441,11 @@ ChapterEditorController::ChapterEditorController(QObject* parent)
 
 TextEditorController::TextEditorController(QObject* parent)
     : TextEditorController(LirafonApp::current().libraryRepository(), LirafonApp::current().player(), parent)
+{}
+
+// The file list's state belongs to its screen, over the application's device shelf.
+FileListState::FileListState(QObject* parent)
+    : FileListState(LirafonApp::current().filesController(), LirafonApp::current().filesActions(), parent)
 {}
 
 } // namespace lirafon

@@ -11,7 +11,7 @@ const QList<RouteDefinition>& routeTable()
         {u"/onboarding"_qs, u"features/onboarding/OnboardingScreen.qml"_qs, std::nullopt, T::fade, {}},
         {u"/home"_qs, u"features/home/HomeScreen.qml"_qs, 0, T::standard, {}},
         {u"/library"_qs, u"features/library/LibraryScreen.qml"_qs, 1, T::standard, {}},
-        {u"/library/fichiers"_qs, {}, 1, T::standard, u"/library"_qs},
+        {u"/library/fichiers"_qs, u"features/files/FileListScreen.qml"_qs, 1, T::standard, u"/library"_qs},
         {u"/learn"_qs, u"features/learn/LearnScreen.qml"_qs, 2, T::standard, {}},
         {u"/speak"_qs, u"features/speak/SpeakScreen.qml"_qs, 3, T::standard, {}},
         {u"/settings"_qs, u"features/settings/SettingsScreen.qml"_qs, std::nullopt, T::standard, {}},

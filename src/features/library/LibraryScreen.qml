@@ -95,8 +95,7 @@ Rectangle {
             onOptionsRequested: documentId => screen.showDocumentSheet(documentId)
         }
 
-        // The device shelf: the device-folder browser takes this place.
-        Item {
+        DeviceFilesView {
             objectName: "deviceShelf"
             Layout.fillWidth: true
             Layout.fillHeight: true

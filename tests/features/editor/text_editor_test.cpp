@@ -85,7 +85,8 @@ TEST_F(TextEditorTest, ASectionSavedTwiceIsStoredOnceWithBothCorrections)
     // Another chip takes its range from the new chapters. Chapters defined by hand keep their
     // offsets through a correction: the second one starts six characters early now.
     editor->showSection(1);
-    const Chapter& next = editor->content()->chapters[1];
+    // A copy: the save below replaces the content it comes from.
+    const Chapter next = editor->content()->chapters[1];
     EXPECT_EQ(next.startOffset, one.size());
     const QString before = stored();
     EXPECT_EQ(field, before.mid(next.startOffset, next.endOffset - next.startOffset));

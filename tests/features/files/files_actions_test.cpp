@@ -1,22 +1,13 @@
-#include "features/files/files_actions.h"
-#include "features/library/library_actions.h"
-#include "features/library/library_controller.h"
-#include "files_fixture.h"
-#include "router/app_router.h"
-#include "support/idle_player.h"
-#include "support/run_task.h"
-#include "support/screen_window.h"
+#include "files_actions_fixture.h"
 
 using namespace lirafon;
 using namespace lirafon::test;
 
 namespace {
 
-class FilesActionsTest : public FilesFixture
+class FilesActionsTest : public FilesActionsFixture
 {
 protected:
-    void SetUp() override { m_router.go(u"/library"_qs); }
-
     // The snack that the action started now ends with ("" for none).
     QString snackAfter(const std::function<QCoro::Task<>(ScreenContext)>& action)
     {
@@ -25,21 +16,6 @@ protected:
         runTask(action(context));
         return m_screen.snackText();
     }
-
-    // Adds a real folder through the chooser.
-    void add(const QString& path)
-    {
-        m_dialogs.folderAnswer = path;
-        runTask(m_actions.addStorageFolder(m_screen.context()));
-    }
-
-    LibraryController m_libraryState{m_library};
-    IdlePlayer m_idle{m_clock};
-    PlayerController& m_player = m_idle.player;
-    AppRouter m_router{[] { return true; }};
-    LibraryActions m_libraryActions{m_libraryState, m_player, {}, m_router};
-    FilesActions m_actions{m_files, m_libraryActions};
-    ScreenWindow m_screen;
 };
 
 } // namespace

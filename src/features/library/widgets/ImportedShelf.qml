@@ -28,48 +28,17 @@ Item {
         visible: shelf.hasDocuments
         spacing: 0
 
-        AppTextField {
-            id: search
-
-            readonly property bool rightToLeft: Strings.isRightToLeft
-            readonly property real iconRoom: 44
-
+        SearchField {
             objectName: "searchField"
             Layout.fillWidth: true
             Layout.leftMargin: 20
             Layout.rightMargin: 20
             Layout.topMargin: 8
             Layout.bottomMargin: 8
-            leftPadding: rightToLeft ? (text !== "" ? iconRoom : 16) : iconRoom
-            rightPadding: rightToLeft ? iconRoom : (text !== "" ? iconRoom : 16)
             placeholderText: Strings.tr("library.searchHint")
-            EnterKey.type: Qt.EnterKeySearch
             // A screen made again shows the text the list is filtered by.
             Component.onCompleted: text = Library.query
             onTextChanged: Library.search(text)
-
-            AppIcon {
-                x: search.rightToLeft ? search.width - width - 14 : 14
-                anchors.verticalCenter: parent.verticalCenter
-                name: "search"
-                size: 20
-                color: Theme.palette.textMuted
-            }
-
-            AppIconButton {
-                objectName: "clearSearch"
-                x: search.rightToLeft ? 4 : search.width - width - 4
-                anchors.verticalCenter: parent.verticalCenter
-                visible: search.text !== ""
-                iconName: "close"
-                iconSize: 18
-                tooltip: Strings.tr("library.clear")
-                onClicked: {
-                    search.clear()
-                    Library.search("")
-                    search.forceActiveFocus()
-                }
-            }
         }
 
         Flickable {
