@@ -15,6 +15,7 @@
 
 #include <QLocale>
 #include <QQmlAbstractUrlInterceptor>
+#include <QQuickStyle>
 #include <QQuickWindow>
 
 namespace lirafon {
@@ -32,14 +33,32 @@ void followAppearance(QQmlApplicationEngine& engine, AppearanceController& appea
     auto* theme = engine.singletonInstance<ThemeController*>(qmlTypeId("Lirafon", 1, 0, "Theme"));
     if (!strings || !theme)
         return;
-    auto apply = [strings, theme, &appearance] {
-        theme->setAppearanceMode(appearance.mode());
+    auto apply = [strings, theme, &appearance](ThemeController::Change change) {
+        theme->setAppearanceMode(appearance.mode(), change);
         const QString chosen = appearance.languageCode();
         strings->setLanguage(AppLanguages::resolve(chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen),
                                                    QLocale::system().uiLanguages()));
     };
-    apply();
-    QObject::connect(&appearance, &AppearanceController::changed, strings, apply);
+    // Before the first frame, which shows the chosen theme at once; later changes are animated.
+    apply(ThemeController::Change::instant);
+    QObject::connect(&appearance, &AppearanceController::changed, strings,
+                     [apply] { apply(ThemeController::Change::animated); });
+}
+
+// Settings of the toolkit made once, before the first engine exists: our controls are built on
+// the Basic style (no other style is loaded), and the few small images we show share a texture
+// atlas of 512 × 512 rather than Qt's default of 2048 × 1024 (8 MiB, allocated with the first
+// image).
+void prepareToolkit()
+{
+    static bool prepared = false;
+    if (std::exchange(prepared, true))
+        return;
+    QQuickStyle::setStyle(u"Basic"_qs);
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
 }
 
 // Views load nothing from the network: only resources and local files get through.
@@ -63,6 +82,7 @@ std::unique_ptr<AppView> AppView::create()
 std::unique_ptr<AppView> AppView::create(Options options)
 {
     static LocalOnly localOnly;
+    prepareToolkit();
     std::unique_ptr<AppView> view(new AppView);
     view->m_engine = std::make_unique<QQmlApplicationEngine>();
     view->m_engine->addUrlInterceptor(&localOnly);

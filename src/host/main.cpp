@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLibrary>
 #include <QSocketNotifier>
 #include <QWindow>
@@ -55,6 +56,8 @@ int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lirafon"));
+    // The desktop matches the window to lirafon.desktop (its name, icon and grouping).
+    QGuiApplication::setDesktopFileName(QStringLiteral("lirafon"));
 
     QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/app.so")));
     auto create = reinterpret_cast<Create>(library.resolve("lirafon_view_controller_create"));
@@ -74,8 +77,12 @@ int main(int argc, char* argv[])
     for (const char* plugin : platformPlugins)
         registerPlugin(view, plugin);
 
+    // The logo comes with the application library's resources, loaded by now.
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/images/lirafon_logo.png")));
     QWindow* main = window(view);
     main->setTitle(QStringLiteral("Lirafon"));
+    // The smallest window in which every screen still works.
+    main->setMinimumSize(QSize(360, 480));
     main->setGeometry(10, 10, 1280, 720);
     closeOnTerminate(main);
     main->show();

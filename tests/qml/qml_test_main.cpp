@@ -1,5 +1,7 @@
 #include "core/errors/app_failure.h"
+#include "core/i18n/app_language.h"
 #include "core/widgets/failure_value.h"
+#include "core/widgets/strings_bridge.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>
@@ -35,6 +37,26 @@ public:
     }
 };
 
+// Switches the interface language of the views under test, by its two-letter code, as the
+// appearance choice does in the application.
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE void use(const QString& code) const
+    {
+        QQmlEngine* engine = qmlEngine(this);
+        auto* strings = engine
+                            ? engine->singletonInstance<lirafon::StringsBridge*>(qmlTypeId("Lirafon", 1, 0, "Strings"))
+                            : nullptr;
+        if (strings)
+            strings->setLanguage(lirafon::AppLanguages::resolve(code, {}));
+    }
+};
+
 // Runs the tst_*.qml files against the statically linked "Lirafon" module.
 class QmlTestSetup : public QObject
 {
@@ -46,6 +68,9 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("testFailures"), new TestFailures(engine));
+        auto* language = new TestLanguage(engine);
+        QQmlEngine::setContextForObject(language, engine->rootContext());
+        engine->rootContext()->setContextProperty(QStringLiteral("testLanguage"), language);
     }
 };
 

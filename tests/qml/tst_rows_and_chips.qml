@@ -14,6 +14,7 @@ Item {
             property alias first: first
             property alias second: second
             property int chosen: -1
+            KeyboardActivation {}
             ChoiceChip { id: first; text: "5 min"; selected: parent.chosen === 0; onClicked: parent.chosen = 0 }
             ChoiceChip { id: second; text: "10 min"; selected: parent.chosen === 1; onClicked: parent.chosen = 1 }
         }

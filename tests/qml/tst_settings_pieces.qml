@@ -147,11 +147,11 @@ Item {
             tryVerify(() => wash.opacity > 0.05)
 
             const choice = createTemporaryObject(appearanceCard, root)
-            const outline = findChild(choice, "cardOutline")
-            compare(outline.border.width, 1)
+            const ring = findChild(choice, "focusRing")
+            verify(!ring.visible)
             choice.forceActiveFocus(Qt.TabFocusReason)
-            compare(outline.border.width, 2)
-            compare(outline.border.color, Theme.palette.brand)
+            verify(ring.visible)
+            compare(ring.border.color, Theme.palette.brand)
         }
     }
 }

@@ -11,6 +11,9 @@ Item {
     property real bound: 1.0
     property bool on: false
 
+    // Enter on buttons, as the application window has it.
+    KeyboardActivation {}
+
     AppSlider {
         id: slider
         y: 60

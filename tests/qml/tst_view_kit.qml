@@ -62,6 +62,31 @@ Item {
             verify(label.implicitWidth > createTemporaryObject(text, root, { text: "gras &", textStyle: Theme.typography.titleLarge }).implicitWidth)
         }
 
+        // Each role's lines are its height factor times its size apart (16 px body large: 24.8 px).
+        function test_every_text_style_spaces_its_lines_by_its_height_factor_data() {
+            return [
+                { tag: "display small", role: "displaySmall", size: 32, factor: 1.18 },
+                { tag: "headline medium", role: "headlineMedium", size: 26, factor: 1.22 },
+                { tag: "headline small", role: "headlineSmall", size: 21, factor: 1.28 },
+                { tag: "title large", role: "titleLarge", size: 18, factor: 1.3 },
+                { tag: "title medium", role: "titleMedium", size: 15.5, factor: 1.35 },
+                { tag: "title small", role: "titleSmall", size: 13.5, factor: 1.35 },
+                { tag: "body large", role: "bodyLarge", size: 16, factor: 1.55 },
+                { tag: "body medium", role: "bodyMedium", size: 14.5, factor: 1.5 },
+                { tag: "body small", role: "bodySmall", size: 13, factor: 1.45 },
+                { tag: "label large", role: "labelLarge", size: 15, factor: 1.2 },
+                { tag: "label medium", role: "labelMedium", size: 13, factor: 1.2 },
+                { tag: "label small", role: "labelSmall", size: 11.5, factor: 1.2 },
+            ]
+        }
+
+        function test_every_text_style_spaces_its_lines_by_its_height_factor(data) {
+            const style = Theme.typography[data.role]
+            const label = createTemporaryObject(text, root, { text: "Une\ndeux\ntrois\nquatre", textStyle: style })
+            compare(label.lineCount, 4)
+            fuzzyCompare(label.paintedHeight / 4, data.size * data.factor, 0.3)
+        }
+
         function test_section_label_is_upper_cased() {
             const label = createTemporaryObject(sectionLabel, root, { caption: "Réglages de lecture" })
             compare(label.text, "RÉGLAGES DE LECTURE")

@@ -4,6 +4,8 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace lirafon::test {
@@ -140,6 +142,17 @@ void QuickDriver::settle(int ms)
     constexpr int slowdown = 1;
 #endif
     QTest::qWait(ms * slowdown);
+}
+
+bool QuickDriver::waitForStacks() const
+{
+    const std::function<bool(QQuickItem*)> anyBusy = [&](QQuickItem* item) {
+        if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+            return true;
+        const QList<QQuickItem*> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), anyBusy);
+    };
+    return QTest::qWaitFor([&] { return !anyBusy(m_window->contentItem()); }, 5000);
 }
 
 } // namespace lirafon::test

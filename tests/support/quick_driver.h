@@ -45,6 +45,8 @@ public:
 
     // Lets animations and queued work run for a while.
     static void settle(int ms = 400);
+    // Waits until no stack view of the window is in a transition: a busy stack takes no clicks.
+    bool waitForStacks() const;
 
 private:
     QQuickWindow* m_window;

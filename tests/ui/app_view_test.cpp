@@ -1,5 +1,6 @@
 #include "app.h"
 #include "app_view.h"
+#include "core/theme/theme_controller.h"
 #include "core/utils/clock.h"
 #include "data/local/file_store.h"
 #include "data/repositories/device_library_repository.h"
@@ -8,16 +9,21 @@
 #include "data/services/preferences_service.h"
 #include "features/files/files_controller.h"
 #include "features/library/library_controller.h"
+#include "features/shell/dialog_broker.h"
 #include "router/app_router.h"
 #include "router/route_table.h"
 #include "support/fake_speech_engine.h"
+#include "support/file_helpers.h"
+#include "support/run_task.h"
 
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
@@ -79,11 +85,17 @@ protected:
     void SetUp() override { WarningCollector::warnings().clear(); }
 
     // The application over a speech engine of its own: the tests hear nothing.
-    std::unique_ptr<AppView> open()
+    static std::unique_ptr<AppView> create()
     {
         AppView::Options options;
         options.speechEngine = [] { return std::make_unique<test::FakeSpeechEngine>(Clock::system()); };
-        auto view = AppView::create(std::move(options));
+        return AppView::create(std::move(options));
+    }
+
+    // The same, its window shown at 1280 × 720.
+    std::unique_ptr<AppView> open()
+    {
+        auto view = create();
         EXPECT_TRUE(view) << WarningCollector::warnings().join(u'\n').toStdString();
         if (view) {
             view->window()->resize(1280, 720);
@@ -198,4 +210,162 @@ TEST_F(AppViewTest, EverySharedObjectIsMadeOnFirstUseAndReleasedWithTheView)
     app.filesActions();
     view.reset();
     EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
+}
+
+TEST_F(AppViewTest, TheFirstFrameShowsTheChosenThemeAndThePage)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(folder);
+    test::writeFile(folder + u"/preferences.json"_qs, R"({"onboarding_completed":true,"theme_mode":"dark"})");
+
+    auto view = create();
+    ASSERT_TRUE(view && view->app());
+    auto* theme = view->engine().singletonInstance<ThemeController*>(qmlTypeId("Lirafon", 1, 0, "Theme"));
+    ASSERT_TRUE(theme);
+    // No blend from the desktop's palette: the stored theme from the start.
+    EXPECT_EQ(theme->palette(), AppPalette::dark());
+    view->window()->resize(1280, 720);
+    view->window()->show();
+    const QImage first = view->window()->grabWindow();
+    // The page background, and the rail already in place (no entrance from an empty window).
+    EXPECT_EQ(first.pixelColor(640, 360), AppPalette::dark().background);
+    EXPECT_EQ(first.pixelColor(4, 600), AppPalette::dark().surface);
+    EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
+}
+
+// The dialog host is built by the first request (start-up does not wait for it), serves that
+// request, and serves the next ones itself.
+TEST_F(AppViewTest, TheSystemDialogsAreBuiltOnTheirFirstRequest)
+{
+    auto view = open();
+    ASSERT_TRUE(view && view->app());
+    view->app()->registerPlugin(QString::fromUtf16(DialogBroker::filePluginName));
+    DialogBroker& broker = view->app()->dialogs();
+    EXPECT_FALSE(view->window()->findChild<QObject*>(u"fileDialog"_qs));
+
+    // Answers once the named dialog shows, with what it would have chosen.
+    const auto answerWhenShown = [&](const QString& dialogName, const QString& path, bool& shown) {
+        QTimer::singleShot(200, view->window(), [&, dialogName, path] {
+            const QObject* dialog = view->window()->findChild<QObject*>(dialogName);
+            shown = dialog && dialog->property("visible").toBool();
+            broker.answer(QUrl::fromLocalFile(path));
+        });
+    };
+    bool fileShown = false;
+    answerWhenShown(u"fileDialog"_qs, u"/tmp/chosen.txt"_qs, fileShown);
+    const QString fileTitle = u"Choisir un document à écouter"_qs;
+    const QStringList extensions = {u"txt"_qs};
+    EXPECT_EQ(test::runTask(broker.chooseFile(fileTitle, extensions)), u"/tmp/chosen.txt"_qs);
+    EXPECT_TRUE(fileShown);
+
+    bool folderShown = false;
+    answerWhenShown(u"folderDialog"_qs, u"/tmp/chosen"_qs, folderShown);
+    const QString folderTitle = u"Choisir un dossier"_qs;
+    EXPECT_EQ(test::runTask(broker.chooseFolder(folderTitle)), u"/tmp/chosen"_qs);
+    EXPECT_TRUE(folderShown);
+    EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
+}
+
+namespace {
+
+// The focus ring that a control shows inside itself, if it shows one.
+QQuickItem* focusRingOf(QQuickItem* item)
+{
+    if (item->objectName() == u"focusRing"_qs && item->isVisible())
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* ring = focusRingOf(child))
+            return ring;
+    }
+    return nullptr;
+}
+
+bool showsOnScreen(QQuickItem* item)
+{
+    for (QQuickItem* it = item; it; it = it->parentItem()) {
+        if (!it->isVisible() || it->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+// Whether the ring shows whole: inside the window and inside every clipping item round it.
+bool showsWhole(QQuickItem* ring)
+{
+    const QRectF painted = ring->mapRectToScene(ring->boundingRect());
+    for (QQuickItem* it = ring->parentItem(); it; it = it->parentItem()) {
+        const bool isWindow = it == ring->window()->contentItem();
+        if ((it->clip() || isWindow) && !it->mapRectToScene(it->boundingRect()).contains(painted))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Tab goes round the controls of the screen, each showing the whole ring where the focus is;
+// none is an invisible stop. The onboarding, the home tab with the rail and with the bar, then
+// every other tab.
+TEST_F(AppViewTest, EveryTabStopShowsWhereTheFocusIs)
+{
+    auto view = open();
+    ASSERT_TRUE(view && view->app());
+    QQuickWindow* window = view->window();
+    // Goes round once (until a stop comes again) and gives the number of stops.
+    const auto tabRound = [&](const char* where) {
+        QList<QQuickItem*> stops;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            settle(20);
+            QQuickItem* focused = window->activeFocusItem();
+            if (!focused) {
+                ADD_FAILURE() << where << ": no focus";
+                break;
+            }
+            if (stops.contains(focused))
+                break;
+            stops.append(focused);
+            const std::string name = focused->objectName().toStdString();
+            EXPECT_TRUE(showsOnScreen(focused)) << where << ": " << name;
+            QQuickItem* ring = focusRingOf(focused);
+            EXPECT_TRUE(ring) << where << ": " << name;
+            EXPECT_TRUE(!ring || showsWhole(ring)) << where << ": " << name << "'s ring is cut";
+        }
+        return stops.size();
+    };
+    EXPECT_EQ(tabRound("onboarding"), 2);
+
+    view->app()->preferences().markOnboardingCompleted();
+    view->app()->router().go(u"/home"_qs);
+    settle(400);
+    // The home screen's stops and the four destinations, the same with the rail as with the bar.
+    const qsizetype homeStops = tabRound("rail");
+    EXPECT_GT(homeStops, 4);
+    for (const QString& tab : {u"/library"_qs, u"/learn"_qs, u"/speak"_qs}) {
+        view->app()->router().go(tab);
+        settle(400);
+        EXPECT_GT(tabRound(qPrintable(tab)), 4);
+    }
+    view->app()->router().go(u"/home"_qs);
+    window->resize(600, 700);
+    settle(400);
+    EXPECT_EQ(tabRound("bar"), homeStops);
+    EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
+}
+
+TEST_F(AppViewTest, ThePointerBecomesAHandOverWhatCanBeClicked)
+{
+    auto view = open();
+    ASSERT_TRUE(view && view->app());
+    QQuickWindow* window = view->window();
+    QQuickItem* next = findVisible(window, "nextButton");
+    ASSERT_TRUE(next);
+    const QPoint onButton = next->mapToScene(QPointF(next->width() / 2, next->height() / 2)).toPoint();
+    QTest::mouseMove(window, onButton);
+    settle();
+    EXPECT_TRUE(next->property("hovered").toBool());
+    EXPECT_EQ(window->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(window, QPoint(20, window->height() / 2));
+    settle();
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 }

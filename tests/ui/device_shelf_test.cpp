@@ -58,6 +58,8 @@ protected:
     {
         app().router().go(u"/library"_qs);
         files().showShelf(true);
+        // The onboarding's page fades out first.
+        ASSERT_TRUE(ui().waitForStacks());
         QuickDriver::settle(300);
     }
 

@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 
 namespace lirafon {
 
@@ -51,12 +52,12 @@ ThemeController::ThemeController(std::unique_ptr<SystemAppearance> system, QObje
     connect(m_system.get(), &SystemAppearance::changed, this, [this] { callGuarded([this] { update(); }); });
 }
 
-void ThemeController::setAppearanceMode(AppearanceMode mode)
+void ThemeController::setAppearanceMode(AppearanceMode mode, Change change)
 {
     if (mode == m_mode)
         return;
     m_mode = mode;
-    update();
+    update(change);
 }
 
 QString ThemeController::appearanceModeName() const
@@ -84,7 +85,7 @@ const AppTheme& ThemeController::chosenTheme() const
     return m_system->prefersDark().value_or(paletteLooksDark()) ? AppTheme::dark() : AppTheme::light();
 }
 
-void ThemeController::update()
+void ThemeController::update(Change change)
 {
     const bool reducedMotion = !m_system->animationsEnabled().value_or(true);
     if (reducedMotion != m_reducedMotion) {
@@ -100,10 +101,14 @@ void ThemeController::update()
     if (&theme == m_theme)
         return;
     m_theme = &theme;
-    // A change during a change starts from the colours on screen.
     m_animation.stop();
-    m_from = m_palette;
-    m_animation.start();
+    if (change == Change::instant) {
+        showPalette(theme.palette);
+    } else {
+        // A change during a change starts from the colours on screen.
+        m_from = m_palette;
+        m_animation.start();
+    }
     emit themeChanged();
 }
 
@@ -118,6 +123,19 @@ void ThemeController::buildTypography()
 {
     m_typography = AppTypography::build(m_palette.text, m_palette.textSecondary, m_textScale);
     emit typographyChanged();
+}
+
+double ThemeController::pointsPerPixel() const
+{
+    // Fonts turn points into pixels at the primary screen's logical density, as QFont does.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+    return 72.0 / (dpi > 0 ? dpi : 96);
+}
+
+AppTypography ThemeController::typographyAt(double textScale) const
+{
+    return AppTypography::build(m_palette.text, m_palette.textSecondary, textScale);
 }
 
 double ThemeController::pageHorizontal(double width) const

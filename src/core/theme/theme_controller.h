@@ -32,15 +32,20 @@ class ThemeController : public QObject
     Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY motionChanged)
     // The appearance by its stored name: "system", "light", "dark" or "sepia".
     Q_PROPERTY(QString appearanceMode READ appearanceModeName WRITE setAppearanceModeName NOTIFY themeChanged)
+    // Text sizes are in pixels, fractions included; fonts take them as points (`AppText` does).
+    Q_PROPERTY(double pointsPerPixel READ pointsPerPixel CONSTANT)
 
 public:
     static constexpr int animationMs = 200;
+    // How a new theme reaches the screen: blended over animationMs, or at once (the first frame
+    // shows the chosen theme, never a blend from the desktop's).
+    enum class Change { animated, instant };
 
     // Follows the desktop through the settings portal on the session bus.
     explicit ThemeController(QObject* parent = nullptr);
     explicit ThemeController(std::unique_ptr<SystemAppearance> system, QObject* parent = nullptr);
 
-    void setAppearanceMode(AppearanceMode mode);
+    void setAppearanceMode(AppearanceMode mode, Change change = Change::animated);
     AppearanceMode appearanceMode() const { return m_mode; }
     // The theme being shown, or being animated to.
     const AppTheme& theme() const { return *m_theme; }
@@ -53,7 +58,12 @@ public:
     bool reducedMotion() const { return m_reducedMotion; }
     QString appearanceModeName() const;
     void setAppearanceModeName(const QString& name);
+    double pointsPerPixel() const;
 
+    // The text styles at another text scale than the desktop's (clamped the same way), as the
+    // navigation labels take them: `Theme.typographyAt(1.3).labelSmall`. For sizes, weights and
+    // spacing: a binding on it does not follow palette changes, so colours come from `palette`.
+    Q_INVOKABLE lirafon::AppTypography typographyAt(double textScale) const;
     Q_INVOKABLE double pageHorizontal(double width) const;
     // By the highlight colour's stored name ("yellow", "green", "blue", "pink").
     Q_INVOKABLE QColor highlightSwatch(const QString& color) const;
@@ -72,7 +82,7 @@ signals:
 private:
     const AppTheme& chosenTheme() const;
     // Moves to the chosen theme, text scale and motion, animating the palette when it changes.
-    void update();
+    void update(Change change = Change::animated);
     void showPalette(const AppPalette& palette);
     void buildTypography();
 

@@ -13,6 +13,7 @@ PressableScale {
     property bool shadow: false
 
     pressedScale: 0.98
+    radius: 20
     Accessible.role: interactive ? Accessible.Button : Accessible.Grouping
     Accessible.ignored: !interactive && semanticsLabel === ""
 
@@ -22,24 +23,31 @@ PressableScale {
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         implicitHeight: implicitContentHeight + topPadding + bottomPadding
         padding: root.cardPadding
+    }
 
-        background: Item {
-            AppShadow {
-                anchors.fill: parent
-                visible: root.shadow
-                shadows: Theme.cardShadow(Theme.palette.shadow, Theme.dark)
-                radius: 20
-            }
+    // The card under its content, with the state layer between the two.
+    background: Item {
+        AppShadow {
+            anchors.fill: parent
+            visible: root.shadow
+            shadows: Theme.cardShadow(Theme.palette.shadow, Theme.dark)
+            radius: 20
+        }
 
-            Rectangle {
-                objectName: "cardOutline"
-                anchors.fill: parent
-                radius: 20
-                color: Theme.palette.card
-                // An interactive card reached by the keyboard shows it with a stronger outline.
-                border.width: root.visualFocus ? 2 : 1
-                border.color: root.visualFocus ? Theme.palette.brand : root.borderColor
-            }
+        Rectangle {
+            objectName: "cardOutline"
+            anchors.fill: parent
+            radius: 20
+            color: Theme.palette.card
+            border.width: 1
+            border.color: root.borderColor
+        }
+
+        PressOverlay {
+            anchors.fill: parent
+            radius: 20
+            control: root
+            active: root.interactive
         }
     }
 }

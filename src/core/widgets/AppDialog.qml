@@ -73,6 +73,7 @@ T.Popup {
             contentHeight: bodyColumn.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.vertical: AppScrollBar {}
 
             ColumnLayout {
                 id: bodyColumn
@@ -85,7 +86,7 @@ T.Popup {
                     visible: root.message !== ""
                     text: root.message
                     textStyle: Theme.typography.bodyMedium
-                    lineHeight: font.pixelSize * 1.45
+                    lineHeight: textStyle.size * 1.45
                     wrapMode: Text.Wrap
                 }
 

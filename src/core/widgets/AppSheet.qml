@@ -162,6 +162,7 @@ T.Popup {
             contentHeight: root.scrollable ? bodyBox.implicitHeight : height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.vertical: AppScrollBar {}
 
             T.Control {
                 id: bodyBox

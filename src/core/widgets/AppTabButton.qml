@@ -22,6 +22,8 @@ T.TabButton {
 
     background: Item {
         PressOverlay {
+            // The underline marks the keyboard focus.
+            showsFocus: false
             anchors.fill: parent
             radius: 12
             control: tab

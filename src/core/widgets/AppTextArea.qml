@@ -20,6 +20,7 @@ Flickable {
     contentHeight: area.implicitHeight
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    T.ScrollBar.vertical: AppScrollBar {}
     // Focus given to the field goes to its text.
     onActiveFocusChanged: if (activeFocus) area.forceActiveFocus()
 
@@ -30,7 +31,7 @@ Flickable {
         // What it starts with may come from outside: never read as markup.
         textFormat: TextEdit.PlainText
         wrapMode: TextEdit.Wrap
-        font.pixelSize: Math.round(Theme.typography.bodyLarge.size)
+        font.pointSize: Theme.typography.bodyLarge.size * Theme.pointsPerPixel
         color: Theme.palette.text
         selectionColor: Theme.palette.brandSoft
         selectedTextColor: Theme.palette.text

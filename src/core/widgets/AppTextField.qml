@@ -11,7 +11,7 @@ T.TextField {
     implicitWidth: Math.max(200, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(contentHeight, Theme.typography.bodyLarge.size * Theme.typography.bodyLarge.lineHeight) + topPadding + bottomPadding
     padding: 16
-    font.pixelSize: Math.round(Theme.typography.bodyLarge.size)
+    font.pointSize: Theme.typography.bodyLarge.size * Theme.pointsPerPixel
     color: Theme.palette.text
     selectionColor: Theme.palette.brandSoft
     selectedTextColor: Theme.palette.text

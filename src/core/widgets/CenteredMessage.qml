@@ -20,6 +20,7 @@ Flickable {
     contentWidth: width
     contentHeight: Math.max(height, entrance.implicitHeight + 48)
     boundsBehavior: Flickable.StopAtBounds
+    T.ScrollBar.vertical: AppScrollBar {}
 
     FadeSlideIn {
         id: entrance

@@ -27,14 +27,13 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.checkable: true
     Accessible.checked: selected
-    Keys.onReturnPressed: root.clicked()
-    Keys.onEnterPressed: root.clicked()
 
     background: Rectangle {
         radius: height / 2
         color: root.selected ? Theme.palette.brandSoft : Theme.palette.sunken
-        border.width: root.visualFocus ? 2 : 1
-        border.color: root.selected || root.visualFocus ? Theme.palette.brand : Theme.palette.border
+        // The keyboard focus shows as the state layer's ring.
+        border.width: 1
+        border.color: root.selected ? Theme.palette.brand : Theme.palette.border
 
         Behavior on color {
             ColorAnimation { duration: 180 }

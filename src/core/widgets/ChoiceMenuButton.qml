@@ -94,6 +94,7 @@ AppIconButton {
                     border.color: Theme.palette.brand
 
                     PressOverlay {
+                        showsFocus: false
                         anchors.fill: parent
                         control: entry
                     }

@@ -44,16 +44,6 @@ T.AbstractButton {
             border.color: Theme.palette.border
         }
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -4
-            visible: root.visualFocus
-            radius: 20
-            color: "transparent"
-            border.width: 2
-            border.color: Theme.palette.brand
-        }
-
         PressOverlay {
             anchors.fill: parent
             radius: 16

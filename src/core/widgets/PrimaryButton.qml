@@ -15,6 +15,7 @@ T.AbstractButton {
     readonly property bool active: enabled && !loading
     readonly property color contentColor: active ? Theme.palette.onBrand : Theme.palette.textMuted
 
+    hoverEnabled: true
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: 54
     leftPadding: 20
@@ -50,6 +51,14 @@ T.AbstractButton {
             radius: 16
             color: Theme.palette.sunken
         }
+
+        PressOverlay {
+            anchors.fill: parent
+            radius: 16
+            control: root
+            color: Theme.palette.onBrand
+            active: root.active
+        }
     }
 
     contentItem: ButtonContent {
@@ -61,7 +70,8 @@ T.AbstractButton {
 
     MouseArea {
         anchors.fill: parent
-        enabled: root.loading
+        // Only while loading: even a disabled MouseArea would set the arrow over the button.
+        visible: root.loading
         acceptedButtons: Qt.AllButtons
     }
 }

@@ -60,18 +60,25 @@ Item {
                         height: parent.height
                         radius: height / 2
                         color: segment.selected ? Theme.palette.brandSoft : "transparent"
-                        border.width: segment.visualFocus ? 2 : 0
-                        border.color: Theme.palette.brand
 
                         Behavior on color {
                             ColorAnimation { duration: 180 }
                         }
 
                         PressOverlay {
+                            showsFocus: false
                             anchors.fill: parent
                             radius: parent.radius
                             control: segment
                         }
+                    }
+
+                    // The ring goes inside the segment: outside, the switch's outline and its
+                    // neighbour would cut it.
+                    FocusRing {
+                        control: segment
+                        anchors.margins: 3
+                        radius: height / 2
                     }
                 }
 

@@ -20,14 +20,6 @@ T.Switch {
     Accessible.role: Accessible.CheckBox
     Accessible.name: text
     Accessible.description: hint
-    Keys.onReturnPressed: {
-        root.toggle()
-        root.toggled()
-    }
-    Keys.onEnterPressed: {
-        root.toggle()
-        root.toggled()
-    }
 
     background: Rectangle {
         radius: 12
@@ -36,6 +28,7 @@ T.Switch {
         border.color: Theme.palette.brand
 
         PressOverlay {
+            showsFocus: false
             anchors.fill: parent
             radius: parent.radius
             control: root

@@ -41,6 +41,15 @@ void SvgIcon::setColor(const QColor& color)
     emit colorChanged();
 }
 
+void SvgIcon::setMirrored(bool mirrored)
+{
+    if (mirrored == m_mirrored)
+        return;
+    m_mirrored = mirrored;
+    update();
+    emit mirroredChanged();
+}
+
 void SvgIcon::load()
 {
     if (m_name.isEmpty()) {
@@ -64,6 +73,8 @@ void SvgIcon::paint(QPainter* painter)
     shape.setDevicePixelRatio(ratio);
     shape.fill(Qt::transparent);
     QPainter shapePainter(&shape);
+    if (m_mirrored)
+        shapePainter.setTransform(QTransform(-1, 0, 0, 1, width(), 0));
     m_renderer.render(&shapePainter, QRectF(0, 0, width(), height()));
     shapePainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     shapePainter.fillRect(QRectF(0, 0, width(), height()), m_color);

@@ -16,6 +16,8 @@ class SvgIcon : public QQuickPaintedItem
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(bool filled READ filled WRITE setFilled NOTIFY filledChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    // Drawn flipped left to right, as an arrow that points along the text in a mirrored layout.
+    Q_PROPERTY(bool mirrored READ mirrored WRITE setMirrored NOTIFY mirroredChanged)
 
 public:
     explicit SvgIcon(QQuickItem* parent = nullptr);
@@ -26,6 +28,8 @@ public:
     void setFilled(bool filled);
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
+    bool mirrored() const { return m_mirrored; }
+    void setMirrored(bool mirrored);
 
     void paint(QPainter* painter) override;
 
@@ -33,12 +37,14 @@ signals:
     void nameChanged();
     void filledChanged();
     void colorChanged();
+    void mirroredChanged();
 
 private:
     void load();
 
     QString m_name;
     bool m_filled = false;
+    bool m_mirrored = false;
     QColor m_color = Qt::black;
     QSvgRenderer m_renderer;
 };

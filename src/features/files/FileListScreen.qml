@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Lirafon
 
@@ -37,8 +38,6 @@ Rectangle {
     FileListState {
         id: listState
     }
-
-    KeyboardActivation {}
 
     // A sub-folder of the folder shown: its name, how many files lie below it, and a chevron.
     component FolderRow: AppCard {
@@ -184,7 +183,7 @@ Rectangle {
                 model: listState.model
                 boundsBehavior: Flickable.StopAtBounds
 
-                ScrollBar.vertical: ScrollBar {}
+                T.ScrollBar.vertical: AppScrollBar {}
 
                 delegate: Item {
                     id: entry

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Lirafon
 
@@ -115,7 +116,7 @@ Rectangle {
             contentHeight: column.implicitHeight + 16 + 32
             boundsBehavior: Flickable.StopAtBounds
 
-            ScrollBar.vertical: ScrollBar {}
+            T.ScrollBar.vertical: AppScrollBar {}
 
             FocusInView {
                 flickable: scroller

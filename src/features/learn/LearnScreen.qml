@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Lirafon
 
 // The learning tab: the listening statistics against the daily goal, the review card, the
@@ -74,7 +74,7 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
-            ScrollBar.vertical: ScrollBar {}
+            T.ScrollBar.vertical: AppScrollBar {}
 
             ColumnLayout {
                 id: content

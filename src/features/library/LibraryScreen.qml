@@ -37,8 +37,6 @@ Rectangle {
             Library.visibleDocuments.reloadProgress()
     }
 
-    KeyboardActivation {}
-
     Component {
         id: documentSheet
         DocumentSheet {}

@@ -27,8 +27,6 @@ Rectangle {
         body: bodyField.text
     }
 
-    KeyboardActivation {}
-
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

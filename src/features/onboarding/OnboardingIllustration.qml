@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Shapes
 import Lirafon
 
-// The picture of a slide: a soft brand glow, the logo or the slide's icon in the centre, and up
-// to three small satellite icons around it. Decorative only.
+// The picture of a slide in an s × s square: a soft disc of brand light, the logo or the slide's
+// icon on a brand-gradient circle in the centre, and up to three small satellite icons around it.
+// Decorative only.
 Item {
     id: illustration
 
@@ -11,32 +13,43 @@ Item {
     property string icon
     property var satellites: []
     readonly property real centre: size * 0.62
+    readonly property real satelliteSize: size * 0.22
+    // Where each satellite's centre sits in the square, from -1 (left, top) to 1 (right, bottom).
+    // These places do not turn round in a mirrored layout.
+    readonly property var places: [Qt.point(-0.95, -0.55), Qt.point(0.98, -0.2), Qt.point(-0.6, 0.95)]
 
-    width: size
-    height: size
+    implicitWidth: size
+    implicitHeight: size
     Accessible.ignored: true
 
-    Canvas {
-        id: glow
+    // Brand at 22 % in the middle, fading to nothing at the edge.
+    Shape {
         anchors.fill: parent
-        readonly property color brand: Theme.palette.brand
-        onBrandChanged: requestPaint()
-        onWidthChanged: requestPaint()
-        onPaint: {
-            const context = getContext("2d");
-            const half = width / 2;
-            context.reset();
-            const gradient = context.createRadialGradient(half, half, 0, half, half, half);
-            gradient.addColorStop(0, Qt.alpha(brand, 0.22));
-            gradient.addColorStop(1, Qt.alpha(brand, 0));
-            context.fillStyle = gradient;
-            context.beginPath();
-            context.arc(half, half, half, 0, 2 * Math.PI);
-            context.fill();
+
+        ShapePath {
+            strokeWidth: -1
+            fillGradient: RadialGradient {
+                centerX: illustration.size / 2
+                centerY: illustration.size / 2
+                centerRadius: illustration.size / 2
+                focalX: centerX
+                focalY: centerY
+                GradientStop { position: 0; color: Qt.rgba(Theme.palette.brand.r, Theme.palette.brand.g, Theme.palette.brand.b, 0.22) }
+                GradientStop { position: 1; color: Qt.rgba(Theme.palette.brand.r, Theme.palette.brand.g, Theme.palette.brand.b, 0) }
+            }
+            PathAngleArc {
+                centerX: illustration.size / 2
+                centerY: illustration.size / 2
+                radiusX: illustration.size / 2
+                radiusY: illustration.size / 2
+                startAngle: 0
+                sweepAngle: 360
+            }
         }
     }
 
     Image {
+        objectName: "illustrationLogo"
         visible: illustration.icon === ""
         anchors.centerIn: parent
         width: illustration.centre
@@ -47,16 +60,24 @@ Item {
         sourceSize.height: height * 2
     }
 
-    Rectangle {
+    Item {
+        objectName: "illustrationCentre"
         visible: illustration.icon !== ""
         anchors.centerIn: parent
         width: illustration.centre
         height: illustration.centre
-        radius: width / 2
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.palette.brand }
-            GradientStop { position: 1.0; color: Theme.palette.brandAccent }
+
+        AppShadow {
+            anchors.fill: parent
+            shadows: Theme.glow(Theme.palette.brand)
+            radius: width / 2
         }
+
+        BrandGradient {
+            anchors.fill: parent
+            radius: width / 2
+        }
+
         AppIcon {
             anchors.centerIn: parent
             name: illustration.icon
@@ -65,21 +86,31 @@ Item {
         }
     }
 
-    // Relative places of the satellites in the square, from -1 (left, top) to 1 (right, bottom).
-    readonly property var places: [Qt.point(-0.95, -0.55), Qt.point(0.98, -0.2), Qt.point(-0.6, 0.95)]
-
     Repeater {
         model: Math.min(3, illustration.satellites.length)
-        Rectangle {
+
+        Item {
             required property int index
-            readonly property real diameter: illustration.size * 0.22
-            width: diameter
-            height: diameter
-            radius: diameter / 2
-            x: (illustration.places[index].x + 1) / 2 * illustration.size - diameter / 2
-            y: (illustration.places[index].y + 1) / 2 * illustration.size - diameter / 2
-            color: Theme.palette.card
-            border.color: Theme.palette.border
+            objectName: "satellite" + index
+            width: illustration.satelliteSize
+            height: illustration.satelliteSize
+            x: (illustration.places[index].x + 1) / 2 * illustration.size - width / 2
+            y: (illustration.places[index].y + 1) / 2 * illustration.size - height / 2
+
+            AppShadow {
+                anchors.fill: parent
+                shadows: Theme.cardShadow(Theme.palette.shadow, Theme.dark)
+                radius: width / 2
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: Theme.palette.card
+                border.width: 1
+                border.color: Theme.palette.border
+            }
+
             AppIcon {
                 anchors.centerIn: parent
                 name: illustration.satellites[parent.index]

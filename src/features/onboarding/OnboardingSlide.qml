@@ -1,9 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Lirafon
 
-// One page of the introduction: the illustration, the title and the body, centred.
+// One page of the introduction: the illustration, 32 px, the title, 12 px and the body, centred
+// in a column that scrolls when the page is too short for it.
 Flickable {
     id: slideView
 
@@ -12,9 +13,13 @@ Flickable {
     // The illustration takes 0.48 of the page height, within 150 and 260 pixels.
     readonly property real illustrationSize: Math.max(150, Math.min(260, height * 0.48))
 
+    contentWidth: width
     contentHeight: Math.max(height, content.implicitHeight)
+    // Only a page taller than its area scrolls; the others leave the wheel to the pager.
+    interactive: contentHeight > height
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+    T.ScrollBar.vertical: AppScrollBar {}
 
     ColumnLayout {
         id: content
@@ -24,32 +29,32 @@ Flickable {
         spacing: 0
 
         OnboardingIllustration {
+            objectName: "illustration"
             Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: size
+            Layout.preferredHeight: size
             size: slideView.illustrationSize
             icon: slideView.showLogo ? "" : slideView.slide.icon
             satellites: slideView.slide.satellites
         }
-        Text {
+        AppText {
+            objectName: "slideTitle"
             Layout.fillWidth: true
             Layout.topMargin: 32
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            textFormat: Text.PlainText
             text: Strings.tr(slideView.slide.title)
-            color: Theme.palette.text
-            font.pixelSize: Theme.typography.headlineSmall.size
-            font.weight: Theme.typography.headlineSmall.weight
+            textStyle: Theme.typography.headlineSmall
         }
-        Text {
+        AppText {
+            objectName: "slideBody"
             Layout.fillWidth: true
             Layout.topMargin: 12
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            textFormat: Text.PlainText
             text: Strings.tr(slideView.slide.body)
+            textStyle: Theme.typography.bodyLarge
             color: Theme.palette.textSecondary
-            font.pixelSize: Theme.typography.bodyLarge.size
-            lineHeight: Theme.typography.bodyLarge.lineHeight
         }
     }
 }

@@ -48,9 +48,6 @@ Rectangle {
 
     readonly property PlayerSheets sheets: PlayerSheets {}
 
-    // Enter and Return press the focused button, as Space does.
-    KeyboardActivation {}
-
     Component {
         id: entryComponent
         SheetAction {}

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Lirafon
 
@@ -65,8 +66,6 @@ Rectangle {
         }
     ]
 
-    KeyboardActivation {}
-
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -97,7 +96,7 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
-            ScrollBar.vertical: ScrollBar {}
+            T.ScrollBar.vertical: AppScrollBar {}
 
             FocusInView {
                 flickable: scroller

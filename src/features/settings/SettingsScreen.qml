@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Lirafon
 
@@ -43,8 +44,6 @@ Rectangle {
         Overlays.actionList(screen, entries, Strings.tr("settings.language"), Strings.tr("settings.languageHint"))
     }
 
-    KeyboardActivation {}
-
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -72,7 +71,7 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
-            ScrollBar.vertical: ScrollBar {}
+            T.ScrollBar.vertical: AppScrollBar {}
 
             FocusInView {
                 flickable: scroller

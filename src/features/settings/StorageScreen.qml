@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Lirafon
 
@@ -31,8 +32,6 @@ Rectangle {
                 storage.startDeleteEverything()
         })
     }
-
-    KeyboardActivation {}
 
     ColumnLayout {
         anchors.fill: parent
@@ -93,7 +92,7 @@ Rectangle {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
 
-                ScrollBar.vertical: ScrollBar {}
+                T.ScrollBar.vertical: AppScrollBar {}
 
                 FocusInView {
                     flickable: scroller

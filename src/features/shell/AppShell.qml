@@ -1,14 +1,15 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Lirafon
 
 // The four tabs with their own stacks, the mini-player slot, and the navigation: a rail from a
-// width of 840, a bottom bar below it.
+// width of 840, a bottom bar below it. Only the one shown is built.
 Item {
     id: shell
 
     readonly property bool wide: width >= 840
+    // Navigation labels are drawn, and measured for the bar, at the text scale capped at 1.3.
+    readonly property real labelScale: Math.min(Theme.textScale, 1.3)
 
     // The four destinations in branch order.
     readonly property var destinations: [
@@ -17,20 +18,6 @@ Item {
         { label: "nav.learn", icon: "school" },
         { label: "nav.speak", icon: "mic" }
     ]
-
-    // The bar shows its labels only when each fits in a quarter of the width, measured in the
-    // label style at the text scale capped at 1.3.
-    readonly property bool labelsFit: Math.max(label0.advanceWidth, label1.advanceWidth, label2.advanceWidth,
-                                               label3.advanceWidth) <= width / 4
-    readonly property font labelFont: Qt.font({
-        pixelSize: Theme.typography.labelMedium.size * Math.min(Theme.textScale, 1.3) / Theme.textScale,
-        weight: Theme.typography.labelMedium.weight
-    })
-
-    TextMetrics { id: label0; font: shell.labelFont; text: Strings.tr(shell.destinations[0].label) }
-    TextMetrics { id: label1; font: shell.labelFont; text: Strings.tr(shell.destinations[1].label) }
-    TextMetrics { id: label2; font: shell.labelFont; text: Strings.tr(shell.destinations[2].label) }
-    TextMetrics { id: label3; font: shell.labelFont; text: Strings.tr(shell.destinations[3].label) }
 
     // A back request goes to the page on top of the tab shown (RoutePage.takeBack).
     function takeBack() {
@@ -44,10 +31,16 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        NavigationRail {
-            visible: shell.wide
+        Loader {
+            active: shell.wide
+            visible: active
             Layout.fillHeight: true
-            destinations: shell.destinations
+            sourceComponent: NavigationRail {
+                destinations: shell.destinations
+                currentIndex: Router.currentBranch
+                labelScale: shell.labelScale
+                onSelected: index => Router.selectTab(index)
+            }
         }
         Rectangle {
             visible: shell.wide
@@ -87,11 +80,16 @@ Item {
                 Layout.preferredHeight: implicitHeight
             }
 
-            NavigationBar {
-                visible: !shell.wide
+            Loader {
+                active: !shell.wide
+                visible: active
                 Layout.fillWidth: true
-                destinations: shell.destinations
-                showLabels: shell.labelsFit
+                sourceComponent: NavigationBar {
+                    destinations: shell.destinations
+                    currentIndex: Router.currentBranch
+                    labelScale: shell.labelScale
+                    onSelected: index => Router.selectTab(index)
+                }
             }
         }
     }

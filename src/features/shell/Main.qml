@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Dialogs
+import QtQuick.Templates as T
 import Lirafon
 
-// The application window: the root route stack over everything, the desktop back keys and
-// the host of the system file and folder dialogs.
-ApplicationWindow {
+// The application window: the root route stack over everything, the desktop back keys, Enter on
+// buttons and the host of the system file and folder dialogs.
+T.ApplicationWindow {
     id: window
 
     title: "Lirafon"
@@ -18,8 +17,12 @@ ApplicationWindow {
     RouteStack {
         id: rootStack
         anchors.fill: parent
+        focus: true
         pages: Router.rootPages
     }
+
+    // Enter and Return press the focused button, in every screen and popup of the window.
+    KeyboardActivation {}
 
     // Escape (unless a text field has the focus), Alt+Left and the mouse's back button go back,
     // unless the page on top takes the request (RoutePage.takeBack).
@@ -46,27 +49,23 @@ ApplicationWindow {
         onTapped: window.back()
     }
 
-    FileDialog {
-        id: fileDialog
-        fileMode: FileDialog.OpenFile
-        onAccepted: Dialogs.answer(selectedFile)
-        onRejected: Dialogs.cancel()
-    }
-    FolderDialog {
-        id: folderDialog
-        onAccepted: Dialogs.answer(selectedFolder)
-        onRejected: Dialogs.cancel()
+    // The system dialogs are built on the first request, so start-up never waits for them.
+    Loader {
+        id: systemDialogs
+        active: false
     }
     Connections {
         target: Dialogs
+        enabled: !systemDialogs.active
         function onFileRequested(title, nameFilters) {
-            fileDialog.title = title;
-            fileDialog.nameFilters = nameFilters;
-            fileDialog.open();
+            window.buildDialogs({ folder: false, title: title, nameFilters: nameFilters });
         }
         function onFolderRequested(title) {
-            folderDialog.title = title;
-            folderDialog.open();
+            window.buildDialogs({ folder: true, title: title, nameFilters: [] });
         }
+    }
+    function buildDialogs(request) {
+        systemDialogs.setSource("SystemDialogs.qml", { firstRequest: request });
+        systemDialogs.active = true;
     }
 }

@@ -1,32 +1,54 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Lirafon
 
-// One destination of the rail or the bar: an icon in a pill, filled when selected, and its label.
-AbstractButton {
+// One destination of the rail or the bar: an icon in a pill, filled when selected, and its label,
+// both in the brand colour when selected and muted otherwise.
+T.AbstractButton {
     id: destination
 
     property string label
     property string iconName
     property bool selected: false
     property bool showLabel: true
+    // The label's style: label small at the navigation's capped text scale.
+    property textStyle labelStyle: Theme.typography.labelSmall
+    // Shown under the mouse; none when empty.
+    property string tooltip
+    readonly property color tint: selected ? Theme.palette.brand : Theme.palette.textMuted
+    readonly property Item labelItem: labelText
 
-    implicitHeight: column.implicitHeight + 12
+    hoverEnabled: true
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     leftPadding: 8
     rightPadding: 8
-    hoverEnabled: true
+    topPadding: 6
+    bottomPadding: 6
+    // The state layer and the focus ring stay inside the rail or the bar cell.
+    leftInset: 4
+    rightInset: 4
+    text: label
     Accessible.name: label
     Accessible.role: Accessible.PageTab
     Accessible.selected: selected
 
+    background: PressOverlay {
+        control: destination
+        radius: 16
+    }
+
     contentItem: Item {
-        implicitWidth: column.implicitWidth
+        implicitWidth: Math.max(indicator.width, destination.showLabel ? labelText.implicitWidth : 0)
+        implicitHeight: column.implicitHeight
+
         Column {
             id: column
             anchors.centerIn: parent
             spacing: 4
 
             Rectangle {
+                id: indicator
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 56
                 height: 32
@@ -38,20 +60,25 @@ AbstractButton {
                     anchors.centerIn: parent
                     name: destination.iconName
                     filled: destination.selected
-                    size: 24
-                    color: destination.selected ? Theme.palette.brand : Theme.palette.textSecondary
+                    size: 23
+                    color: destination.tint
                 }
             }
 
-            Text {
+            AppText {
+                id: labelText
                 visible: destination.showLabel
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: destination.label
-                textFormat: Text.PlainText
-                color: destination.selected ? Theme.palette.text : Theme.palette.textSecondary
-                font.pixelSize: Theme.typography.labelMedium.size
-                font.weight: destination.selected ? Font.DemiBold : Theme.typography.labelMedium.weight
+                textStyle: destination.labelStyle
+                font.letterSpacing: 0.1
+                color: destination.tint
             }
         }
+    }
+
+    AppToolTip {
+        text: destination.tooltip
+        visible: destination.hovered && text !== ""
     }
 }

@@ -6,14 +6,13 @@ Rectangle {
     property var route
     color: Theme.palette.background
 
-    Text {
+    AppText {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 520)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        textFormat: Text.PlainText
         text: route ? route.path : ""
+        textStyle: Theme.typography.bodyMedium
         color: Theme.palette.textSecondary
-        font.pixelSize: Theme.typography.bodyMedium.size
     }
 }

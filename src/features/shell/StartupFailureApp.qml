@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Lirafon
 
 // The whole application when storage cannot be opened: one page with the failure, no button.
 // The user closes the window; the next start tries again.
-ApplicationWindow {
+T.ApplicationWindow {
     title: "Lirafon"
     width: 1280
     height: 720

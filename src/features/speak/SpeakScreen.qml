@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Lirafon
 
 // The speaking practice tab: what to work on and which exercise, the passage, the recording
@@ -54,7 +54,7 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
-            ScrollBar.vertical: ScrollBar {}
+            T.ScrollBar.vertical: AppScrollBar {}
 
             FocusInView {
                 flickable: page
@@ -201,8 +201,6 @@ Rectangle {
                         visible: screen.speak.listedCount > 0
                         iconName: "delete_sweep"
                         tooltip: Strings.tr("speak.deleteAll")
-                        Keys.onReturnPressed: clicked()
-                        Keys.onEnterPressed: clicked()
                         onClicked: screen.confirmDeleteAll()
                     }
                 }

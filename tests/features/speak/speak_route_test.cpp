@@ -1,7 +1,9 @@
 #include "app.h"
 #include "app_view.h"
+#include "core/utils/clock.h"
 #include "data/services/preferences_service.h"
 #include "router/app_router.h"
+#include "support/fake_speech_engine.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -27,7 +29,10 @@ QQuickItem* findShown(QQuickItem* root, const QString& objectName)
 
 TEST(SpeakRoute, MyLibrarySwitchesToTheLibraryTab)
 {
-    auto view = AppView::create();
+    // A speech engine of its own: the real one would still be starting when the view goes.
+    AppView::Options options;
+    options.speechEngine = [] { return std::make_unique<test::FakeSpeechEngine>(Clock::system()); };
+    auto view = AppView::create(std::move(options));
     ASSERT_TRUE(view && view->app());
     view->app()->preferences().markOnboardingCompleted();
     view->window()->resize(1280, 720);

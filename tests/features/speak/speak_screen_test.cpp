@@ -71,7 +71,9 @@ protected:
     void open()
     {
         QQmlComponent component(&m_engine);
-        component.setData("import Lirafon\nSpeakScreen {}", QUrl(u"qrc:/speak_screen_test.qml"_qs));
+        // Enter on buttons comes from the application window, which this window stands in for.
+        component.setData("import Lirafon\nSpeakScreen { KeyboardActivation {} }",
+                          QUrl(u"qrc:/speak_screen_test.qml"_qs));
         QObject* made =
             component.createWithInitialProperties({{u"speak"_qs, QVariant::fromValue<QObject*>(&speak())},
                                                    {u"player"_qs, QVariant::fromValue<QObject*>(&m_player)}});
@@ -557,7 +559,8 @@ TEST_F(SpeakScreenTest, ListeningFirstReadsTheLoadedPassageAndNothingElse)
     settle();
     EXPECT_FALSE(shown("listenFirstButton"));
     speak().cancelRecording();
-    settle();
+    // The take's file is closed on a worker; the next test must not see that finish.
+    EXPECT_TRUE(m_practice.waitUntilIdle());
 }
 
 TEST_F(SpeakScreenTest, TheKeyboardReachesTheButtonsAndEnterOrSpaceActs)

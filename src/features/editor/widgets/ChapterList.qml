@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Lirafon
 
 // The working list: one card per chapter, in order, 8 px apart; an empty state without any.
@@ -31,7 +31,7 @@ Item {
         // Cards ahead of the view are made, so that the keyboard can reach them.
         cacheBuffer: 1200
 
-        ScrollBar.vertical: ScrollBar {}
+        T.ScrollBar.vertical: AppScrollBar {}
 
         delegate: ChapterCard {
             required property int index

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Lirafon
 
 // The sections of the document as one scrolling row of chips, one per chapter in order; the
@@ -20,7 +20,7 @@ ListView {
     topMargin: 8
     bottomMargin: 8
 
-    ScrollBar.horizontal: ScrollBar {}
+    T.ScrollBar.horizontal: AppScrollBar {}
 
     // The page's side margins at both ends of the row (list margins are lost in a mirrored row).
     header: Item {

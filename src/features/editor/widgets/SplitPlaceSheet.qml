@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Lirafon
@@ -33,7 +32,7 @@ AppSheet {
             focus: true
             keyNavigationEnabled: true
 
-            ScrollBar.vertical: ScrollBar {}
+            T.ScrollBar.vertical: AppScrollBar {}
 
             delegate: T.ItemDelegate {
                 id: place

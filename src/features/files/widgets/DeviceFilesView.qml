@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Lirafon
 
@@ -104,7 +105,7 @@ Item {
         contentHeight: content.implicitHeight + 12 + 64
         boundsBehavior: Flickable.StopAtBounds
 
-        ScrollBar.vertical: ScrollBar {}
+        T.ScrollBar.vertical: AppScrollBar {}
 
         FocusInView {
             flickable: shelf

@@ -16,6 +16,7 @@ PressableScale {
     objectName: "continueCard"
     interactive: true
     pressedScale: 0.98
+    radius: 20
     semanticsLabel: "Continuer " + document.title
 
     child: Item {
@@ -31,14 +32,6 @@ PressableScale {
         BrandGradient {
             anchors.fill: parent
             radius: 20
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 20
-            color: "transparent"
-            border.width: root.visualFocus ? 2 : 0
-            border.color: Theme.palette.onBrand
         }
 
         ColumnLayout {

@@ -25,6 +25,7 @@ T.AbstractButton {
         border.color: Theme.palette.brand
 
         PressOverlay {
+            showsFocus: false
             anchors.fill: parent
             radius: parent.radius
             control: root

@@ -44,6 +44,7 @@ ColumnLayout {
                 border.color: option.isRight ? Theme.palette.success : option.visualFocus ? Theme.palette.brand : Theme.palette.border
 
                 PressOverlay {
+                    showsFocus: false
                     anchors.fill: parent
                     radius: parent.radius
                     control: option

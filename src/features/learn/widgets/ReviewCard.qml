@@ -111,6 +111,7 @@ Item {
                     border.color: Theme.palette.brandAccent
 
                     PressOverlay {
+                        showsFocus: false
                         anchors.fill: parent
                         radius: parent.radius
                         control: reviewButton

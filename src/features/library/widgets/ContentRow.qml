@@ -19,6 +19,7 @@ T.AbstractButton {
 
     background: Item {
         PressOverlay {
+            showsFocus: false
             anchors.fill: parent
             control: row
             radius: 12

@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Lirafon
 
 // The library's own documents: the search field, the filter chips and the list, or the no-match
@@ -45,7 +45,8 @@ Item {
             id: filterBar
             objectName: "filterBar"
             Layout.fillWidth: true
-            implicitHeight: 44
+            // Room above and below the chips for the focus ring.
+            implicitHeight: 48
             contentWidth: chips.width + 40
             contentHeight: height
             clip: true
@@ -96,7 +97,7 @@ Item {
             model: Library.visibleDocuments
             boundsBehavior: Flickable.StopAtBounds
 
-            ScrollBar.vertical: ScrollBar {}
+            T.ScrollBar.vertical: AppScrollBar {}
 
             delegate: DocumentTile {
                 id: tile

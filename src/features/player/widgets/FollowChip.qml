@@ -37,6 +37,7 @@ T.AbstractButton {
             border.color: Theme.palette.onBrand
 
             PressOverlay {
+                showsFocus: false
                 anchors.fill: parent
                 radius: parent.radius
                 control: root

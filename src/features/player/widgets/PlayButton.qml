@@ -17,6 +17,7 @@ PressableScale {
     semanticsLabel: playing ? Strings.tr("player.pause") : Strings.tr("player.playAloud")
     implicitWidth: 72
     implicitHeight: 72
+    radius: width / 2
     hoverEnabled: true
     Accessible.role: Accessible.Button
     onClicked: Player.requestTogglePlayPause()
@@ -42,17 +43,9 @@ PressableScale {
             color: Theme.palette.sunken
         }
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -3
-            radius: width / 2
-            color: "transparent"
-            border.width: 2
-            border.color: Theme.palette.brand
-            visible: root.visualFocus
-        }
-
+        // The wash over the gradient, in its content colour; the ring is the button's own.
         PressOverlay {
+            showsFocus: false
             anchors.fill: parent
             radius: width / 2
             control: root

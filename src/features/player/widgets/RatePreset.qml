@@ -17,8 +17,6 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.checkable: true
     Accessible.checked: selected
-    Keys.onReturnPressed: root.clicked()
-    Keys.onEnterPressed: root.clicked()
 
     background: Rectangle {
         radius: 14
@@ -34,6 +32,7 @@ T.AbstractButton {
         }
 
         PressOverlay {
+            showsFocus: false
             anchors.fill: parent
             radius: parent.radius
             control: root

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Lirafon
 
 // The text of the loaded document, one paragraph per row of a lazily built list. The active
@@ -82,7 +82,7 @@ Item {
             onActionsRequested: surface.paragraphActionsRequested(paragraphs.paragraphAt(index))
         }
 
-        ScrollBar.vertical: ScrollBar {
+        T.ScrollBar.vertical: AppScrollBar {
             objectName: "readingScrollBar"
             onPressedChanged: if (pressed) paragraphs.stopFollowing()
         }

@@ -49,8 +49,6 @@ AppCard {
                 objectName: "changeButton"
                 visible: picker.speak.hasPassage && !picker.recording
                 text: "Changer"
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
                 onClicked: picker.speak.clearPassage()
             }
         }
@@ -76,8 +74,6 @@ AppCard {
                     id: libraryButton
                     objectName: "libraryButton"
                     text: Strings.tr("speak.myLibrary")
-                    Keys.onReturnPressed: clicked()
-                    Keys.onEnterPressed: clicked()
                     onClicked: Router.go("/library")
                     contentItem: ButtonContent {
                         text: libraryButton.text
@@ -92,8 +88,6 @@ AppCard {
                     id: writeButton
                     objectName: "writeButton"
                     text: Strings.tr("speak.writeText")
-                    Keys.onReturnPressed: clicked()
-                    Keys.onEnterPressed: clicked()
                     onClicked: picker.askOwnText()
                     contentItem: ButtonContent {
                         text: writeButton.text

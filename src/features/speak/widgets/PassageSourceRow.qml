@@ -18,19 +18,11 @@ T.AbstractButton {
     text: title
     Accessible.description: subtitle
 
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
-
     background: Item {
         PressOverlay {
             anchors.fill: parent
             radius: 12
             control: row
-        }
-
-        SpeakFocusRing {
-            control: row
-            anchors.margins: 0
         }
     }
 

@@ -15,9 +15,6 @@ T.AbstractButton {
     text: recording ? Strings.tr("speak.stopRecording") : "Enregistrer"
     Accessible.name: text
 
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
-
     background: Rectangle {
         radius: width / 2
         color: !button.enabled ? Theme.palette.sunken : button.recording ? Theme.palette.danger : Theme.palette.brand
@@ -29,11 +26,6 @@ T.AbstractButton {
             radius: parent.radius
             control: button
             color: Theme.palette.onBrand
-        }
-
-        SpeakFocusRing {
-            control: button
-            radius: parent.radius
         }
     }
 

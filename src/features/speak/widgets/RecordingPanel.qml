@@ -41,8 +41,6 @@ ColumnLayout {
             expanded: true
             text: listening.listening ? Strings.tr("speak.stopListening") : Strings.tr("speak.listenFirst")
             iconName: listening.listening ? "stop" : "volume_up"
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
             onClicked: listening.toggle()
         }
 
@@ -76,8 +74,6 @@ ColumnLayout {
                 iconName: "close"
                 iconColor: Theme.palette.text
                 tooltip: Strings.tr("speak.discard")
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
                 onClicked: panel.speak.cancelRecording()
 
                 background: Rectangle {
@@ -90,11 +86,6 @@ ColumnLayout {
                         anchors.fill: parent
                         radius: parent.radius
                         control: discardButton
-                    }
-
-                    SpeakFocusRing {
-                        control: discardButton
-                        radius: width / 2
                     }
                 }
             }

@@ -13,9 +13,6 @@ AppIconButton {
     iconColor: Theme.palette.brand
     tooltip: playing ? Strings.tr("player.stop") : "Écouter"
 
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
-
     background: Rectangle {
         radius: width / 2
         color: Theme.palette.brandSoft
@@ -25,11 +22,6 @@ AppIconButton {
             radius: parent.radius
             control: button
             color: Theme.palette.brand
-        }
-
-        SpeakFocusRing {
-            control: button
-            radius: width / 2
         }
     }
 }

@@ -101,8 +101,6 @@ Rectangle {
             iconName: "delete"
             iconColor: Theme.palette.textMuted
             tooltip: Strings.tr("speak.deleteOne")
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
             onClicked: tile.confirmDelete()
         }
     }
