@@ -105,6 +105,8 @@ void QuickDriver::click(QQuickItem* item) const
         ADD_FAILURE() << "nothing to click";
         return;
     }
+    // As a user would, it waits for a page coming in: a stack in a transition takes no click.
+    EXPECT_TRUE(waitForStacks()) << "a stack stays in its transition";
     clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
 }
 

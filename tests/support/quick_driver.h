@@ -36,7 +36,8 @@ public:
     // the dialog's title, or nothing when no file dialog is open.
     std::optional<QString> acceptFileDialog(const QString& path) const;
 
-    // A left click at the item's centre, or at a point of the window.
+    // A left click at the item's centre once no stack is in a transition, or at a point of the
+    // window.
     void click(QQuickItem* item) const;
     void clickAt(QPointF point) const;
     // Presses at the item's centre, moves by `dx` in steps and releases.
