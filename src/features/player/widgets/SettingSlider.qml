@@ -18,6 +18,10 @@ RowLayout {
     signal userMoved(real value)
 
     spacing: 8
+    // Left to right in every language, as the transport row: the slider would otherwise follow
+    // the locale while its icons, in a sheet outside the mirrored window, would not.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     AppIcon {
         name: row.lessIcon
