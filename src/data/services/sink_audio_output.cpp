@@ -22,21 +22,30 @@ SinkAudioOutput::~SinkAudioOutput() = default;
 
 bool SinkAudioOutput::open(int sampleRate)
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return false;
     m_format.setSampleRate(sampleRate);
     m_format.setChannelCount(1);
     m_format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(m_format))
-        return false;
-    m_sink = std::make_unique<QAudioSink>(device, m_format);
     return true;
+}
+
+// The device is looked for when there is first something to play: reaching the sound server
+// (Qt's device list) is work that start-up does not wait on.
+bool SinkAudioOutput::openDevice()
+{
+    if (m_sink)
+        return true;
+    if (m_noDevice)
+        return false;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    m_noDevice = device.isNull() || !device.isFormatSupported(m_format);
+    if (!m_noDevice)
+        m_sink = std::make_unique<QAudioSink>(device, m_format);
+    return !m_noDevice;
 }
 
 void SinkAudioOutput::write(QByteArrayView samples)
 {
-    if (!m_sink)
+    if (!openDevice())
         return;
     m_queued.append(samples);
     if (!m_device)
@@ -77,6 +86,8 @@ void SinkAudioOutput::clear()
 
 QString SinkAudioOutput::failure() const
 {
+    if (m_noDevice)
+        return u"no audio output device"_qs;
     if (!m_sink)
         return {};
     switch (m_sink->error()) {
