@@ -12,8 +12,7 @@ class AudioOutput
 public:
     virtual ~AudioOutput() = default;
 
-    // Prepares the output for this sample rate; false when there is no output device. An output
-    // that looks for its device only when it first plays reports a missing one by failure().
+    // Prepares the output for this sample rate; false when there is no output device.
     virtual bool open(int sampleRate) = 0;
     // Queues samples behind those already queued.
     virtual void write(QByteArrayView samples) = 0;

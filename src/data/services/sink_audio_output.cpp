@@ -22,30 +22,21 @@ SinkAudioOutput::~SinkAudioOutput() = default;
 
 bool SinkAudioOutput::open(int sampleRate)
 {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return false;
     m_format.setSampleRate(sampleRate);
     m_format.setChannelCount(1);
     m_format.setSampleFormat(QAudioFormat::Int16);
-    return true;
-}
-
-// The device is looked for when there is first something to play: reaching the sound server
-// (Qt's device list) is work that start-up does not wait on.
-bool SinkAudioOutput::openDevice()
-{
-    if (m_sink)
-        return true;
-    if (m_noDevice)
+    if (!device.isFormatSupported(m_format))
         return false;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    m_noDevice = device.isNull() || !device.isFormatSupported(m_format);
-    if (!m_noDevice)
-        m_sink = std::make_unique<QAudioSink>(device, m_format);
-    return !m_noDevice;
+    m_sink = std::make_unique<QAudioSink>(device, m_format);
+    return true;
 }
 
 void SinkAudioOutput::write(QByteArrayView samples)
 {
-    if (!openDevice())
+    if (!m_sink)
         return;
     m_queued.append(samples);
     if (!m_device)
@@ -86,8 +77,6 @@ void SinkAudioOutput::clear()
 
 QString SinkAudioOutput::failure() const
 {
-    if (m_noDevice)
-        return u"no audio output device"_qs;
     if (!m_sink)
         return {};
     switch (m_sink->error()) {

@@ -12,8 +12,7 @@ class QIODevice;
 
 namespace lirafon {
 
-// Plays through Qt Multimedia on the default output device, fed in push mode. The device is
-// opened when the first samples come; without one, playing fails with failure().
+// Plays through Qt Multimedia on the default output device, fed in push mode.
 class SinkAudioOutput final : public AudioOutput
 {
 public:
@@ -27,14 +26,11 @@ public:
     QString failure() const override;
 
 private:
-    // Opens the default device for the format on first use; false when there is none for it.
-    bool openDevice();
     void feed();
 
     QAudioFormat m_format;
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice* m_device = nullptr;
-    bool m_noDevice = false;
     QByteArray m_queued;
     QTimer m_feedTimer;
 };
