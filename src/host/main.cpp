@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibrary>
+#include <QPixmap>
 #include <QSocketNotifier>
 #include <QWindow>
 #include <array>
@@ -77,8 +79,11 @@ int main(int argc, char* argv[])
     for (const char* plugin : platformPlugins)
         registerPlugin(view, plugin);
 
-    // The logo comes with the application library's resources, loaded by now.
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/images/lirafon_logo.png")));
+    // The logo comes with the application library's resources, loaded by now. Read as the PNG it
+    // is: without that, every installed image plugin is loaded and asked first.
+    QImageReader logo(QStringLiteral(":/assets/images/lirafon_logo.png"), "png");
+    logo.setAutoDetectImageFormat(false);
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(logo.read())));
     QWindow* main = window(view);
     main->setTitle(QStringLiteral("Lirafon"));
     // The smallest window in which every screen still works.

@@ -52,7 +52,7 @@ Rectangle {
                     anchors.right: parent.right
                     width: 32
                     height: 32
-                    source: "qrc:/assets/images/lirafon_logo.png"
+                    source: "image://packaged/lirafon_logo.png"
                     sourceSize.width: 64
                     sourceSize.height: 64
                     // The logo's own corners are rounded.

@@ -39,7 +39,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 40
             height: 40
-            source: "qrc:/assets/images/lirafon_logo.png"
+            source: "image://packaged/lirafon_logo.png"
             sourceSize.width: 80
             sourceSize.height: 80
             // The logo's own corners are rounded.
