@@ -35,11 +35,12 @@ public:
 
     Role of(const char* name) const
     {
+        // Names are short: counted here, as a call to strlen costs more than the count.
         size_t length = 0;
-        while (name[length] != '\0')
+        while (length < 64 && name[length] != '\0')
             ++length;
         // Most elements have no role, and most of those a length no role's name has.
-        if (length >= 64 || !((m_lengths >> length) & 1))
+        if (length == 64 || !((m_lengths >> length) & 1))
             return Role::other;
         // Names of one vocabulary share their first bytes ("w:"): the last one tells them apart.
         for (const Entry& entry : m_entries) {
