@@ -1,5 +1,6 @@
 #include "data/services/extractors/document_builder.h"
 
+#include "core/utils/cpu_features.h"
 #include "core/utils/white_space.h"
 #include "data/services/extractors/decode_text.h"
 #include "data/services/extractors/extraction_exception.h"
@@ -197,12 +198,6 @@ __attribute__((target("ssse3"))) bool copyLetterBlocks(Utf8Reader& in, char16_t*
     return true;
 }
 
-// Whether copyLetterBlocks can run here.
-bool hasByteShuffle()
-{
-    static const bool supported = __builtin_cpu_supports("ssse3");
-    return supported;
-}
 #endif
 
 // Writes the character of a well-formed two-byte sequence other than U+0085 and U+00A0;
@@ -279,7 +274,7 @@ void appendCollapsed(QString& out, Reader in, qsizetype maxUnits)
 void appendUtf8Collapsed(QString& out, Utf8Reader in, qsizetype maxUnits)
 {
 #if defined(__SSE2__)
-    if (hasByteShuffle())
+    if (hasSsse3())
         return appendCollapsed<Utf8Reader, true>(out, in, maxUnits);
 #endif
     appendCollapsed(out, in, maxUnits);
