@@ -114,9 +114,9 @@ __attribute__((target("ssse3"))) inline void packUnits(__m128i units, unsigned l
 
 // Decodes the leading bytes of the next 16 × `vectors` that need no collapsing: ASCII other than
 // controls, spaces that no white space precedes, and the two-byte letters from U+00C0 to
-// U+07FF, which accented text has every few bytes. Their
-// lead bytes are packed out with SSSE3's byte shuffle. Writes as many units as it reads bytes,
-// whatever it decodes; gives the number of bytes decoded.
+// U+07FF, which accented text has every few bytes. Their lead bytes are packed out with
+// SSSE3's byte shuffle. Gives the number of bytes decoded; writes up to as many units past `to`
+// as the block has bytes, whatever it decodes.
 template <int vectors>
 __attribute__((target("ssse3"))) inline int decodeLetterBlock(const unsigned char* at, char16_t*& to, bool& run)
 {
@@ -197,7 +197,6 @@ __attribute__((target("ssse3"))) bool copyLetterBlocks(Utf8Reader& in, char16_t*
     inRun = run;
     return true;
 }
-
 #endif
 
 // Writes the character of a well-formed two-byte sequence other than U+0085 and U+00A0;
