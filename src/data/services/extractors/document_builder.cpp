@@ -124,21 +124,20 @@ __attribute__((target("ssse3"))) inline int decodeLetterBlock(const unsigned cha
     const auto mask = [](__m128i lanes) { return quint64(unsigned(_mm_movemask_epi8(lanes))); };
     __m128i bytes[vectors];
     __m128i continuationLanes[vectors];
-    quint64 nonAscii = 0;
+    quint64 special = 0; // non-ASCII bytes and controls
     quint64 spaces = 0;
-    quint64 belowSpace = 0;
     quint64 continuation = 0;
     quint64 letterLead = 0;
 #pragma GCC unroll 2
     for (int v = 0; v < vectors; ++v) {
         const int shift = 16 * v;
         bytes[v] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + shift));
-        nonAscii |= mask(bytes[v]) << shift;
+        // As signed bytes, non-ASCII bytes are negative: below a space like the controls.
+        special |= mask(_mm_cmplt_epi8(bytes[v], _mm_set1_epi8(0x20))) << shift;
         spaces |= mask(_mm_cmpeq_epi8(bytes[v], _mm_set1_epi8(' '))) << shift;
-        belowSpace |= mask(_mm_cmplt_epi8(bytes[v], _mm_set1_epi8(0x20))) << shift;
-        // As signed bytes, continuation bytes are -128..-65. The leads C3..DF, 0x43 lower, are
-        // the only bytes below -99: C2, whose letters include U+0085 and U+00A0, is left to the
-        // byte-by-byte reading.
+        // Continuation bytes are -128..-65. The leads C3..DF, 0x43 lower, are the only bytes
+        // below -99: C2, whose letters include U+0085 and U+00A0, is left to the byte-by-byte
+        // reading.
         continuationLanes[v] = _mm_cmplt_epi8(bytes[v], _mm_set1_epi8(-64));
         continuation |= mask(continuationLanes[v]) << shift;
         letterLead |= mask(_mm_cmplt_epi8(_mm_sub_epi8(bytes[v], _mm_set1_epi8(0x43)), _mm_set1_epi8(-99))) << shift;
@@ -146,8 +145,7 @@ __attribute__((target("ssse3"))) inline int decodeLetterBlock(const unsigned cha
     // A lead on the last byte has its continuation past the block: it stops the block.
     letterLead &= continuation >> 1;
     const quint64 afterSpace = (spaces << 1) | (run ? 1u : 0u);
-    const quint64 stop = (nonAscii & ~(letterLead | letterLead << 1)) | (belowSpace & ~nonAscii) |
-                         (spaces & afterSpace) | (quint64(1) << width);
+    const quint64 stop = (special & ~(letterLead | letterLead << 1)) | (spaces & afterSpace) | (quint64(1) << width);
     const int plain = std::countr_zero(stop);
     if (plain == 0)
         return 0;
