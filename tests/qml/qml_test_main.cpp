@@ -1,6 +1,7 @@
 #include "core/errors/app_failure.h"
 #include "core/i18n/app_language.h"
 #include "core/widgets/failure_value.h"
+#include "core/widgets/packaged_image_provider.h"
 #include "core/widgets/strings_bridge.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,9 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // As the application's view has it: the rail's logo comes from there.
+        engine->addImageProvider(QString::fromLatin1(lirafon::PackagedImageProvider::name),
+                                 new lirafon::PackagedImageProvider);
         engine->rootContext()->setContextProperty(QStringLiteral("testFailures"), new TestFailures(engine));
         auto* language = new TestLanguage(engine);
         QQmlEngine::setContextForObject(language, engine->rootContext());
