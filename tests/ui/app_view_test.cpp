@@ -14,6 +14,7 @@
 #include "router/route_table.h"
 #include "support/fake_speech_engine.h"
 #include "support/file_helpers.h"
+#include "support/quick_driver.h"
 #include "support/run_task.h"
 
 #include <QDir>
@@ -56,7 +57,7 @@ private:
 
 void settle(int ms = 50)
 {
-    QTest::qWait(ms);
+    test::QuickDriver::settle(ms);
 }
 
 // Walks the visual tree, which is where the stacks put their pages.
