@@ -370,3 +370,27 @@ TEST_F(AppViewTest, ThePointerBecomesAHandOverWhatCanBeClicked)
     settle();
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 }
+
+// A page pushed while the shell is still coming in cuts the shell's entrance short; once the
+// pushed page is popped the shell shows whole again.
+TEST_F(AppViewTest, APagePushedDuringTheShellsEntranceLeavesTheShellWholeOnceItIsPopped)
+{
+    auto view = open();
+    ASSERT_TRUE(view && view->app());
+    view->app()->preferences().markOnboardingCompleted();
+    AppRouter& router = view->app()->router();
+    router.go(u"/home"_qs);
+    router.push(u"/player"_qs);
+    settle(600);
+    router.pop();
+    QQuickItem* rail = nullptr;
+    const auto shownOpacity = [&] {
+        rail = findVisible(view->window(), "navigationRail");
+        qreal opacity = 1;
+        for (QQuickItem* item = rail; item; item = item->parentItem())
+            opacity *= item->opacity();
+        return rail ? opacity : 0;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(shownOpacity(), 1.0); }, 5000)) << shownOpacity();
+    EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
+}

@@ -22,8 +22,9 @@ T.AbstractButton {
     rightPadding: 20
     Layout.fillWidth: expanded
     opacity: active ? 1 : 0.75
-    // A loading button keeps its look but takes no press, so no click reaches its handler.
-    focusPolicy: active ? Qt.StrongFocus : Qt.NoFocus
+    // A loading button keeps its look and the focus it has, but takes no press, so no click
+    // reaches its handler.
+    focusPolicy: enabled ? Qt.StrongFocus : Qt.NoFocus
     Keys.onPressed: event => event.accepted = root.loading
     Keys.onReleased: event => event.accepted = root.loading
 

@@ -88,7 +88,11 @@ T.StackView {
 
     pushEnter: Transition { Entrance { motion: stack.enterMotion; travel: stack.height * 0.08 } }
     pushExit: Transition {}
-    popEnter: Transition {}
+    // A page uncovered again shows whole: a push can cut its own entrance short.
+    popEnter: Transition {
+        PropertyAction { property: "opacity"; value: 1 }
+        PropertyAction { property: "y"; value: 0 }
+    }
     popExit: Transition { Exit { motion: stack.exitMotion; travel: stack.height * 0.08 } }
     replaceEnter: Transition { Entrance { motion: stack.enterMotion; travel: stack.height * 0.08 } }
     replaceExit: Transition { Exit { motion: stack.exitMotion; travel: stack.height * 0.08 } }
