@@ -391,6 +391,6 @@ TEST_F(AppViewTest, APagePushedDuringTheShellsEntranceLeavesTheShellWholeOnceItI
             opacity *= item->opacity();
         return rail ? opacity : 0;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(shownOpacity(), 1.0); }, 5000)) << shownOpacity();
+    EXPECT_TRUE(test::QuickDriver::waitFor([&] { return qFuzzyCompare(shownOpacity(), 1.0); })) << shownOpacity();
     EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
 }
