@@ -55,9 +55,10 @@ private:
     QtMessageHandler previous;
 };
 
+// A plain wait: these tests also navigate while pages are still coming in.
 void settle(int ms = 50)
 {
-    test::QuickDriver::settle(ms);
+    QTest::qWait(ms);
 }
 
 // Walks the visual tree, which is where the stacks put their pages.
