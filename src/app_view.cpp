@@ -17,6 +17,8 @@
 #include <QQmlAbstractUrlInterceptor>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
+#include <malloc.h>
 
 namespace lirafon {
 
@@ -61,6 +63,16 @@ void prepareToolkit()
     }
 }
 
+// Start-up frees much of what it allocated (the views' compilation, decoded images, the engines'
+// set-up), but the allocator keeps freed pages; once the first frame is out they go back to the
+// system.
+void releaseStartUpMemory(QQuickWindow& window)
+{
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [] { QTimer::singleShot(0, [] { malloc_trim(0); }); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
 // Views load nothing from the network: only resources and local files get through.
 class LocalOnly final : public QQmlAbstractUrlInterceptor
 {
@@ -93,6 +105,7 @@ std::unique_ptr<AppView> AppView::create(Options options)
     view->m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (!view->m_window)
         return nullptr;
+    releaseStartUpMemory(*view->m_window);
     if (LirafonAudioHandler* handler = view->m_app ? view->m_app->audioHandler() : nullptr) {
         // A click on the media notification brings the window forward.
         QQuickWindow* window = view->m_window;

@@ -2,7 +2,6 @@
 
 #include "core/errors/app_failure.h"
 #include "core/utils/white_space.h"
-#include "data/services/tesseract_recognizer.h"
 
 #include <QCoroFuture>
 #include <QtConcurrent>
@@ -30,7 +29,7 @@ AppFailure unavailable(std::exception_ptr cause)
 } // namespace
 
 OcrService::OcrService(RecognizerFactory factory)
-    : m_factory(factory ? std::move(factory) : [] { return std::unique_ptr<TextRecognizer>(new TesseractRecognizer); }),
+    : m_factory(factory ? std::move(factory) : makeSystemRecognizer),
       m_recognizer(std::make_shared<std::unique_ptr<TextRecognizer>>())
 {
     m_worker.setMaxThreadCount(1);

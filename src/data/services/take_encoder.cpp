@@ -9,7 +9,7 @@ namespace lirafon {
 
 TakeEncoder::TakeEncoder(const QString& path) : m_state(std::make_shared<State>())
 {
-    m_state->encoder = std::make_unique<AacFileEncoder>(path);
+    m_state->encoder = AacFileEncoder::create(path);
     m_worker.setMaxThreadCount(1);
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <stdexcept>
 
 namespace lirafon {
@@ -25,5 +26,9 @@ public:
     // Throws RecognizerUnavailable, or any other exception when the image cannot be read.
     virtual RecognisedBlocks recognise(const QString& imagePath) = 0;
 };
+
+// The system's recogniser (tesseract, loaded on first use); throws RecognizerUnavailable, also
+// when the recognition engine is missing.
+std::unique_ptr<TextRecognizer> makeSystemRecognizer();
 
 } // namespace lirafon

@@ -18,11 +18,14 @@ void SoundWave::paint(QPainter* painter)
     QLinearGradient gradient(0, 0, width(), height());
     gradient.setColorAt(0, m_startColor);
     gradient.setColorAt(1, m_endColor);
-    QPainterPath wave;
-    for (const QRectF& bar : WaveGeometry::bars(size(), m_value))
-        wave.addRoundedRect(bar, bar.width() / 2, bar.width() / 2);
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(wave, gradient);
+    // Bar by bar: the bars never overlap, and a fill as small as one bar stays on this thread
+    // (the raster engine spreads a fill of many spans over a pool of new threads).
+    for (const QRectF& bar : WaveGeometry::bars(size(), m_value)) {
+        QPainterPath shape;
+        shape.addRoundedRect(bar, bar.width() / 2, bar.width() / 2);
+        painter->fillPath(shape, gradient);
+    }
 }
 
 void SoundWave::setValue(double value)

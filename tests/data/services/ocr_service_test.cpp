@@ -151,3 +151,18 @@ TEST_F(TesseractPages, ReadsBlocksMendsAHyphenatedWordAndFindsNothingOnABlankPag
     file.close();
     EXPECT_EQ(failureOf(service, notAnImage), FailureKind::ocrFailed);
 }
+
+// The recogniser lives in an engine library of its own: its "no language data" must still reach
+// the service as unavailable, not as an unknown error.
+TEST_F(TesseractPages, WithoutLanguageDataTheInstalledRecognizerIsUnavailable)
+{
+    const QByteArray saved = qgetenv("TESSDATA_PREFIX");
+    qputenv("TESSDATA_PREFIX", QFile::encodeName(m_dir.path()));
+    OcrService service;
+    const FailureKind kind = failureOf(service, drawPage(u"text.png"_qs, {u"Un mot"_qs}));
+    if (saved.isNull())
+        qunsetenv("TESSDATA_PREFIX");
+    else
+        qputenv("TESSDATA_PREFIX", saved);
+    EXPECT_EQ(kind, FailureKind::ocrUnavailable);
+}

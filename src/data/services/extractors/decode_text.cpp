@@ -1,10 +1,12 @@
 #include "data/services/extractors/decode_text.h"
 
+#include "core/utils/cpu_features.h"
+
 #include <QByteArrayView>
 #include <QStringDecoder>
-#include <bit>
+#include <cstring>
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <tmmintrin.h>
 #endif
 
 namespace lirafon {
@@ -49,42 +51,98 @@ bool startsWithUtf16Bom(QByteArrayView bytes)
 
 } // namespace
 
+namespace {
+
+#if defined(__SSE2__)
+// The check of simdjson and simdutf: three table lookups on the nibbles of each byte and the
+// byte before it name the errors a pair of bytes can show (too short, too long, overlong,
+// surrogate, past U+10FFFF, two continuations), and the bytes that must continue a three- or
+// four-byte sequence are found apart. Sixteen bytes at a time, whatever they hold.
+__attribute__((target("ssse3"))) bool isUtf8ByLookup(const unsigned char* at, const unsigned char* const end)
+{
+    constexpr char tooShort = 1 << 0;       // a lead byte not followed by a continuation
+    constexpr char tooLong = 1 << 1;        // a continuation after ASCII
+    constexpr char overlong3 = 1 << 2;      // E0 80..9F
+    constexpr char tooLarge = 1 << 3;       // F4 90..BF, F5..FF
+    constexpr char surrogate = 1 << 4;      // ED A0..BF
+    constexpr char overlong2 = 1 << 5;      // C0, C1
+    constexpr char large1000 = 1 << 6;      // F5..FF 80..8F
+    constexpr char overlong4 = 1 << 6;      // F0 80..8F
+    constexpr char twoConts = char(1 << 7); // a continuation after a continuation
+    constexpr char carry = tooShort | tooLong | twoConts;
+    // By the high nibble of the first byte of each pair.
+    const __m128i firstHigh = _mm_setr_epi8(
+        tooLong, tooLong, tooLong, tooLong, tooLong, tooLong, tooLong, tooLong, twoConts, twoConts, twoConts, twoConts,
+        tooShort | overlong2, tooShort, tooShort | overlong3 | surrogate, tooShort | tooLarge | large1000 | overlong4);
+    // By its low nibble.
+    constexpr char above = carry | tooLarge | large1000;
+    const __m128i firstLow =
+        _mm_setr_epi8(carry | overlong3 | overlong2 | overlong4, carry | overlong2, carry, carry, carry | tooLarge,
+                      above, above, above, above, above, above, above, above, above | surrogate, above, above);
+    // By the high nibble of the second byte.
+    const __m128i secondHigh = _mm_setr_epi8(
+        tooShort, tooShort, tooShort, tooShort, tooShort, tooShort, tooShort, tooShort,
+        tooLong | overlong2 | twoConts | overlong3 | large1000 | overlong4,
+        tooLong | overlong2 | twoConts | overlong3 | tooLarge, tooLong | overlong2 | twoConts | surrogate | tooLarge,
+        tooLong | overlong2 | twoConts | surrogate | tooLarge, tooShort, tooShort, tooShort, tooShort);
+    // A block may not end in a lead byte whose sequence it cannot hold.
+    const __m128i lastLeads = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, char(0xF0 - 1),
+                                            char(0xE0 - 1), char(0xC0 - 1));
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i previous = zero;
+    __m128i incomplete = zero;
+    __m128i error = zero;
+    alignas(16) unsigned char tail[16];
+    while (at < end) {
+        __m128i input;
+        if (end - at >= 16) {
+            input = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            at += 16;
+        } else {
+            // The last bytes, followed by zeros, which read as ASCII.
+            std::memset(tail, 0, sizeof tail);
+            std::memcpy(tail, at, size_t(end - at));
+            input = _mm_load_si128(reinterpret_cast<const __m128i*>(tail));
+            at = end;
+        }
+        if (_mm_movemask_epi8(input) == 0) {
+            error = _mm_or_si128(error, incomplete);
+            incomplete = zero;
+        } else {
+            const __m128i before = _mm_alignr_epi8(input, previous, 15);
+            const __m128i pairs = _mm_and_si128(
+                _mm_and_si128(_mm_shuffle_epi8(firstHigh, _mm_and_si128(_mm_srli_epi16(before, 4), nibble)),
+                              _mm_shuffle_epi8(firstLow, _mm_and_si128(before, nibble))),
+                _mm_shuffle_epi8(secondHigh, _mm_and_si128(_mm_srli_epi16(input, 4), nibble)));
+            // Two bytes after a lead of three or four, or three after a lead of four, the
+            // byte must continue: the pair's "two continuations" is then no error.
+            const __m128i third = _mm_subs_epu8(_mm_alignr_epi8(input, previous, 14), _mm_set1_epi8(char(0xE0 - 0x80)));
+            const __m128i fourth =
+                _mm_subs_epu8(_mm_alignr_epi8(input, previous, 13), _mm_set1_epi8(char(0xF0 - 0x80)));
+            const __m128i mustContinue = _mm_and_si128(_mm_or_si128(third, fourth), _mm_set1_epi8(char(0x80)));
+            error = _mm_or_si128(error, _mm_xor_si128(mustContinue, pairs));
+            incomplete = _mm_subs_epu8(input, lastLeads);
+        }
+        previous = input;
+    }
+    error = _mm_or_si128(error, incomplete);
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(error, zero)) == 0xFFFF;
+}
+#endif
+
+} // namespace
+
 bool isUtf8(QByteArrayView bytes) noexcept
 {
     const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = at + bytes.size();
+#if defined(__SSE2__)
+    if (hasSsse3())
+        return isUtf8ByLookup(at, end);
+#endif
     const auto continues = [](unsigned char byte) { return (byte & 0xC0) == 0x80; };
     while (at < end) {
-#if defined(__SSE2__)
-        // Sixteen bytes at a time while they are ASCII or two-byte sequences (Latin text):
-        // every lead byte C2..DF followed by one continuation byte, and no continuation byte
-        // elsewhere. A lead byte that ends a block carries into the next.
-        unsigned carry = 0;
-        while (end - at >= 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-            const unsigned high = unsigned(_mm_movemask_epi8(bytes));
-            if (high == 0 && carry == 0) {
-                at += 16;
-                continue;
-            }
-            // As signed bytes, continuation bytes are -128..-65 and leads C2..DF are -62..-33.
-            const unsigned continuation = unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(bytes, _mm_set1_epi8(-64))));
-            const unsigned lead = unsigned(_mm_movemask_epi8(
-                _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-63)), _mm_cmplt_epi8(bytes, _mm_set1_epi8(-32)))));
-            if ((continuation | lead) != high || continuation != (((lead << 1) | carry) & 0xFFFF)) {
-                // Read one sequence at a time from the lead byte a carry came from, or else
-                // from the block's first byte that is not ASCII.
-                if (carry == 0)
-                    at += std::countr_zero(high);
-                break;
-            }
-            carry = lead >> 15;
-            at += 16;
-        }
-        at -= carry;
-        if (at == end)
-            break;
-#endif
         const unsigned char lead = *at;
         if (lead < 0x80) {
             ++at;

@@ -16,8 +16,8 @@ namespace {
 enum class Role { paragraph, text, tab, lineBreak, noBreakHyphen, fallback, properties, other };
 
 // The roles of the markup's element names. Every element of the part is looked up, so names are
-// first told apart by a key of their length and first bytes, with no byte-by-byte comparison
-// for the many elements that have no role.
+// first told apart by their length: the many elements whose length no role's name has are
+// passed with no comparison.
 class Roles
 {
 public:
@@ -35,12 +35,16 @@ public:
 
     Role of(const char* name) const
     {
+        // Names are short: counted here, as a call to strlen costs more than the count.
         size_t length = 0;
-        while (name[length] != '\0')
+        while (length < 64 && name[length] != '\0')
             ++length;
-        const quint64 key = keyOf(std::string_view(name, length));
+        // Most elements have no role, and most of those a length no role's name has.
+        if (length == 64 || !((m_lengths >> length) & 1))
+            return Role::other;
+        // Names of one vocabulary share their first bytes ("w:"): the last one tells them apart.
         for (const Entry& entry : m_entries) {
-            if (entry.key == key && Xml::nameIs(name, entry.name))
+            if (entry.name.size() == length && entry.name.back() == name[length - 1] && Xml::nameIs(name, entry.name))
                 return entry.role;
         }
         return Role::other;
@@ -49,27 +53,21 @@ public:
 private:
     struct Entry
     {
-        quint64 key;
         std::string_view name;
         Role role;
     };
 
-    // The first seven bytes and the length (up to 255).
-    static quint64 keyOf(std::string_view name)
-    {
-        quint64 key = quint64(std::min<size_t>(name.size(), 255)) << 56;
-        for (size_t i = 0; i < std::min<size_t>(name.size(), 7); ++i)
-            key |= quint64(static_cast<unsigned char>(name[i])) << (8 * i);
-        return key;
-    }
-
     // An empty name stands for an element the vocabulary does not have.
     void add(std::string_view name, Role role)
     {
-        if (!name.empty())
-            m_entries.push_back({keyOf(name), name, role});
+        if (name.empty())
+            return;
+        m_entries.push_back({name, role});
+        if (name.size() < 64)
+            m_lengths |= quint64(1) << name.size();
     }
 
+    quint64 m_lengths = 0;        // bit n is set when a role's name has n bytes
     std::vector<Entry> m_entries; // in the order they are tried
 };
 
@@ -87,7 +85,10 @@ void forEachParagraph(pugi::xml_node root, const ParagraphMarkup& markup,
         pugi::xml_node element;
         std::string text;
     };
+    // Only the first `pendingCount` are pending: the others keep their buffers for the next
+    // paragraphs, which then seldom allocate.
     std::vector<Pending> pending;
+    size_t pendingCount = 0;
     std::vector<size_t> open;       // positions in `pending` of the open paragraphs
     std::vector<size_t> textScopes; // for each open text element: the paragraphs open around it
     std::vector<Role> entered;      // the roles of the elements entered and not yet left
@@ -133,8 +134,11 @@ void forEachParagraph(pugi::xml_node root, const ParagraphMarkup& markup,
             case Role::paragraph:
                 // A text box's text never runs into the words around it.
                 addToOpen(open.size(), " ");
-                pending.push_back(Pending{node, {}});
-                open.push_back(pending.size() - 1);
+                if (pendingCount == pending.size())
+                    pending.emplace_back();
+                pending[pendingCount].element = node;
+                pending[pendingCount].text.clear();
+                open.push_back(pendingCount++);
                 break;
             case Role::text:
                 textScopes.push_back(open.size());
@@ -170,9 +174,9 @@ void forEachParagraph(pugi::xml_node root, const ParagraphMarkup& markup,
                 open.pop_back();
                 addToOpen(open.size(), " ");
                 if (open.empty()) {
-                    for (const Pending& done : pending)
-                        paragraph(done.element, done.text);
-                    pending.clear();
+                    for (size_t i = 0; i < pendingCount; ++i)
+                        paragraph(pending[i].element, pending[i].text);
+                    pendingCount = 0;
                     buffered = 0;
                 }
             }

@@ -3,6 +3,7 @@
 #include "core/utils/white_space.h"
 #include "data/services/extractors/document_builder.h"
 #include "data/services/extractors/extraction_exception.h"
+#include "data/services/extractors/pdf_document.h"
 
 #include <QThread>
 #include <algorithm>
@@ -12,8 +13,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <poppler-document.h>
-#include <poppler-page.h>
 #include <thread>
 #include <vector>
 
@@ -21,14 +20,9 @@ namespace lirafon {
 
 namespace {
 
-QString toQString(const poppler::ustring& text)
+std::optional<QString> nullIfBlank(const QString& value)
 {
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(text.data()), qsizetype(text.size()));
-}
-
-std::optional<QString> nullIfBlank(const poppler::ustring& value)
-{
-    QString text = WhiteSpace::trimmed(toQString(value));
+    QString text = WhiteSpace::trimmed(value);
     return text.isEmpty() ? std::nullopt : std::optional<QString>(std::move(text));
 }
 
@@ -57,27 +51,19 @@ void writePage(DocumentBuilder& builder, QStringView page)
 }
 
 // Laying out a page's text is nearly all the work, so several threads share it, each with a
-// document of its own (a poppler document is not shared between threads): one thread for every
+// document of its own (a document is not shared between threads): one thread for every
 // eight pages, at most four, and none more than this many pages ahead of the writing.
 constexpr int maxLayoutThreads = 4;
 constexpr int pagesPerThread = 8;
 constexpr int pagesAhead = 2 * maxLayoutThreads;
 
-std::unique_ptr<poppler::document> load(const QByteArray& bytes)
+// The engine reads the bytes in place; `bytes` outlives the document.
+std::unique_ptr<PdfDocument> load(const QByteArray& bytes)
 {
-    // poppler reads the bytes in place; `bytes` outlives the document.
-    std::unique_ptr<poppler::document> document(
-        poppler::document::load_from_raw_data(bytes.constData(), int(bytes.size())));
+    std::unique_ptr<PdfDocument> document = openPdfDocument(bytes);
     if (!document)
         throw ExtractionException(u"PDF illisible : le document ne s’ouvre pas"_qs);
     return document;
-}
-
-// The text of the page in reading order; none for a broken page.
-QString pageText(const poppler::document& document, int index)
-{
-    const std::unique_ptr<poppler::page> page(document.create_page(index));
-    return page ? toQString(page->text(poppler::rectf(), poppler::page::non_raw_non_physical_layout)) : QString();
 }
 
 // The pages' texts laid out by threads in the background and taken in page order. What a page
@@ -90,11 +76,11 @@ public:
     {
         const int threads =
             std::clamp(std::min(QThread::idealThreadCount(), pages / pagesPerThread), 1, maxLayoutThreads);
-        std::vector<std::unique_ptr<poppler::document>> documents;
+        std::vector<std::unique_ptr<PdfDocument>> documents;
         for (int i = 0; i < threads; ++i)
             documents.push_back(load(bytes));
         try {
-            for (std::unique_ptr<poppler::document>& document : documents)
+            for (std::unique_ptr<PdfDocument>& document : documents)
                 m_threads.emplace_back([this, own = std::move(document)] { layOut(*own); });
         } catch (...) {
             stop();
@@ -139,7 +125,7 @@ private:
             thread.join();
     }
 
-    void layOut(const poppler::document& document)
+    void layOut(const PdfDocument& document)
     {
         for (;;) {
             int index = 0;
@@ -152,7 +138,7 @@ private:
             }
             Page page;
             try {
-                page.text = pageText(document, index);
+                page.text = document.pageText(index);
             } catch (...) {
                 page.failure = std::current_exception();
             }
@@ -183,8 +169,8 @@ ExtractionResult extractPdf(const QByteArray& bytes)
     try {
         if (bytes.size() > INT_MAX)
             throw ExtractionException(u"PDF illisible : fichier trop volumineux"_qs);
-        const std::unique_ptr<poppler::document> document = load(bytes);
-        if (document->is_locked())
+        const std::unique_ptr<PdfDocument> document = load(bytes);
+        if (document->isLocked())
             throw ExtractionException(u"PDF illisible : le document est protégé par un mot de passe"_qs);
         DocumentBuilder builder;
         const int pages = document->pages();
@@ -193,7 +179,7 @@ ExtractionResult extractPdf(const QByteArray& bytes)
             for (int i = 0; i < pages; ++i)
                 writePage(builder, layout.take(i));
         }
-        return builder.build(nullIfBlank(document->get_title()), nullIfBlank(document->get_author()));
+        return builder.build(nullIfBlank(document->title()), nullIfBlank(document->author()));
     } catch (const ExtractionException&) {
         throw;
     } catch (const std::exception& error) {

@@ -87,6 +87,10 @@ Kind kindOf(const char* qualifiedName)
 class SectionReader
 {
 public:
+    // The text is never longer than the markup it comes from (every reference is longer than
+    // its character), so room for that many bytes is taken once.
+    explicit SectionReader(qsizetype markupBytes) { m_section.text.reserve(size_t(markupBytes)); }
+
     XhtmlSection read(const XmlPart& part)
     {
         Xml::walk(
@@ -286,8 +290,10 @@ XhtmlSection plainMarkupSection(QStringView text)
 XhtmlSection readXhtml(const std::function<QByteArray()>& read)
 {
     try {
-        const XmlPart part(replaceHtmlEntities(decodeToUtf8(read())), XmlPart::Bytes::utf8);
-        return SectionReader().read(part);
+        QByteArray bytes = replaceHtmlEntities(decodeToUtf8(read()));
+        const qsizetype size = bytes.size();
+        const XmlPart part(std::move(bytes), XmlPart::Bytes::utf8);
+        return SectionReader(size).read(part);
     } catch (const XmlError&) {
         const QByteArray text = replaceHtmlEntities(decodeToUtf8(read()));
         return plainMarkupSection(fromUtf8(std::string_view(text.constData(), size_t(text.size()))));

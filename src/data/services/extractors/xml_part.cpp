@@ -79,8 +79,8 @@ std::optional<char32_t> characterReference(std::string_view body)
 void appendResolved(std::string& out, const char* text)
 {
     for (;;) {
-        // One scan finds the next ampersand or the end.
-        const char* amp = text + std::strcspn(text, "&");
+        // One scan finds the next ampersand or the end (strcspn takes several times as long).
+        const char* amp = strchrnul(text, '&');
         out.append(text, size_t(amp - text));
         if (*amp == '\0')
             return;

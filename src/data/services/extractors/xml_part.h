@@ -9,7 +9,6 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace lirafon {
 
@@ -88,57 +87,32 @@ std::optional<QString> attribute(pugi::xml_node element, const char* name);
 template <typename Enter, typename Leave>
 void walk(pugi::xml_node root, Enter&& enter, Leave&& leave)
 {
-    // pugixml's own traversal steps from node to node inside the library, where a walk through
-    // its accessors would make several calls a step; the nodes below one that was not entered
-    // are passed over here, and leaving follows from the depth.
-    class Walker final : public pugi::xml_tree_walker
-    {
-    public:
-        Walker(Enter& enter, Leave& leave) : m_enter(enter), m_leave(leave) {}
-
-        bool for_each(pugi::xml_node& node) override
-        {
-            const int level = depth() + 1; // the root's children are on level 1
-            if (m_passBelow > 0) {
-                if (level > m_passBelow)
-                    return true;
-                m_passBelow = 0;
+    // Steps from node to node: the nodes below one that was not entered are never visited,
+    // and a node is left where the walk climbs back from its last child.
+    pugi::xml_node node = root.first_child();
+    int level = 1; // the root's children are on level 1
+    while (node) {
+        if (level > ExtractionLimits::maxNestingDepth)
+            throw XmlError(u"imbrication trop profonde"_qs);
+        if (enter(node)) {
+            if (const pugi::xml_node child = node.first_child()) {
+                node = child;
+                ++level;
+                continue;
             }
-            leaveFrom(level);
-            if (level > ExtractionLimits::maxNestingDepth)
-                throw XmlError(u"imbrication trop profonde"_qs);
-            if (m_enter(node))
-                m_entered.push_back({node, level});
-            else
-                m_passBelow = level;
-            return true;
+            leave(node);
         }
-
-        // Leaves the entered nodes on this level and below, the deepest first.
-        void leaveFrom(int level)
-        {
-            while (!m_entered.empty() && m_entered.back().level >= level) {
-                const pugi::xml_node node = m_entered.back().node;
-                m_entered.pop_back();
-                m_leave(node);
+        for (;;) {
+            if (const pugi::xml_node next = node.next_sibling()) {
+                node = next;
+                break;
             }
+            node = node.parent();
+            if (--level == 0)
+                return;
+            leave(node);
         }
-
-    private:
-        struct Entered
-        {
-            pugi::xml_node node;
-            int level;
-        };
-        Enter& m_enter;
-        Leave& m_leave;
-        std::vector<Entered> m_entered;
-        int m_passBelow = 0; // the level of a node not entered while its children go by
-    };
-
-    Walker walker(enter, leave);
-    root.traverse(walker);
-    walker.leaveFrom(1);
+    }
 }
 
 template <typename Enter>

@@ -94,7 +94,8 @@ TEST(DocumentBuilder, CollapsesLikeTheRegexRuleFromUtf16AndUtf8)
     const QStringList alphabet{
         u"a"_qs,      u"Z"_qs,      u"é"_qs,      u"’"_qs,      u"😀"_qs,      u" "_qs,
         u"  "_qs,     u"\t"_qs,     u"\n"_qs,     u"\r\n"_qs,   u"\u00A0"_qs, u"\u2003"_qs,
-        u"\u3000"_qs, u"\uFEFF"_qs, u"\u0085"_qs, u"\u200B"_qs, u"mot "_qs,   u"abcdefghijklmnop"_qs};
+        u"\u3000"_qs, u"\uFEFF"_qs, u"\u0085"_qs, u"\u200B"_qs, u"mot "_qs,   u"abcdefghijklmnop"_qs,
+        u"\r"_qs,     u"\u2028"_qs, u"\u0080"_qs, u"\u07FF"_qs, u"ÿ"_qs,      u"\u0001"_qs};
     quint32 seed = 7;
     for (int round = 0; round < 3000; ++round) {
         QString text;
@@ -110,6 +111,74 @@ TEST(DocumentBuilder, CollapsesLikeTheRegexRuleFromUtf16AndUtf8)
         builder.writeUtf8Paragraph(text.toStdString());
         ASSERT_EQ(builder.build().text, expected) << text.toStdString();
         ASSERT_EQ(DocumentBuilder::isBlankUtf8(text.toStdString()), WhiteSpace::isBlank(text)) << text.toStdString();
+    }
+}
+
+// The UTF-8 reading decodes sixteen bytes at a time while they are ASCII or two-byte letters:
+// each case gives the same text wherever it falls in those blocks, after plain or accented
+// letters, and malformed bytes read as U+FFFD as they did one by one.
+TEST(DocumentBuilder, Utf8EdgeCasesReadTheSameAtEveryPlaceInABlock)
+{
+    const std::pair<QByteArray, QString> inner[] = {
+        {"\xC3\xA9", u"é"_qs},
+        {"\xC3\xBF\xC3\x9F\xC3\x80", u"ÿßÀ"_qs},
+        {"\xC2\x80\xC2\xA1\xDF\xBF", u"\u0080\u00A1\u07FF"_qs},
+        {"\xE0\xA0\x80\xE2\x80\x99", u"\u0800’"_qs},
+        {"\xF0\x9F\x98\x80", u"😀"_qs},
+        {"\xF4\x8F\xBF\xBF", QString::fromUcs4(U"\U0010FFFF")},
+        {" ", u" "_qs},
+        {"  \t ", u" "_qs},
+        {"\t\r\n\v\f", u" "_qs},
+        {"\r\n\r\n", u" "_qs},
+        {"\xC2\xA0", u" "_qs},
+        {"\xC3\xA9\xC2\xA0\xC3\xA9", u"é é"_qs},
+        {"\xE2\x80\xA8\xE2\x80\xA9\xE3\x80\x80\xE2\x80\xAF\xE2\x81\x9F\xE1\x9A\x80\xE2\x80\x80\xE2\x80\x8A\xEF\xBB\xBF",
+         u" "_qs},
+        {" \xC2\xA0 \xE2\x80\xA8 ", u" "_qs},
+        {"\xC2\x85", u"\u0085"_qs},
+        {" \xC2\x85 ", u" \u0085 "_qs},
+        {"\xE2\x80\x8B", u"\u200B"_qs},
+        {"\x01\x1F", u"\u0001\u001F"_qs},
+        {"\x80", u"\uFFFD"_qs},
+        {"\xC3", u"\uFFFD"_qs},
+        {"\xC3\xA9\xA9", u"é\uFFFD"_qs},
+        {"\xE2\x80", u"\uFFFD\uFFFD"_qs},
+        {"\xF5\xFF", u"\uFFFD\uFFFD"_qs},
+    };
+    for (const auto& [bytes, expected] : inner) {
+        for (int place = 1; place < 19; ++place) {
+            for (bool accented : {false, true}) {
+                const QString lead =
+                    accented ? u"é"_qs.repeated(place / 2) + QString(place % 2, u'x') : QString(place, u'x');
+                DocumentBuilder builder;
+                builder.writeUtf8Paragraph((lead.toUtf8() + bytes + QByteArray(20, 'y')).toStdString());
+                EXPECT_EQ(builder.build().text, lead + expected + QString(20, u'y'))
+                    << bytes.toHex().toStdString() << " at " << place;
+            }
+        }
+    }
+
+    // Whole texts: the ends are trimmed of the whole set, and a blank text writes nothing.
+    const std::pair<QByteArray, QString> whole[] = {
+        {"", QString()},
+        {"   ", QString()},
+        {"\xC2\xA0\xE2\x80\xA8\t\r\n\xEF\xBB\xBF", QString()},
+        {"\xC2\x85", QString()},
+        {"\xC2\x85"
+         "a\xC2\x85",
+         u"a"_qs},
+        {" \r\n a \r\n ", u"a"_qs},
+        {"\xC3", u"\uFFFD"_qs},
+        {"abcdefghijklmnop\xC3", u"abcdefghijklmnop\uFFFD"_qs},
+        {"abcdefghijklmno\xC3\xA9", u"abcdefghijklmnoé"_qs},
+        {"abcdefghijklmnopqrstuvwxyz \xC2\xA0", u"abcdefghijklmnopqrstuvwxyz"_qs},
+    };
+    for (const auto& [bytes, expected] : whole) {
+        DocumentBuilder builder;
+        builder.writeUtf8Paragraph("x");
+        builder.writeUtf8Paragraph(bytes.toStdString());
+        EXPECT_EQ(builder.build().text, expected.isEmpty() ? u"x"_qs : u"x\n"_qs + expected)
+            << bytes.toHex().toStdString();
     }
 }
 

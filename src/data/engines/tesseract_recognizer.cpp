@@ -1,4 +1,6 @@
-#include "data/services/tesseract_recognizer.h"
+#include "data/engines/tesseract_recognizer.h"
+
+#include "data/engines/engine_entries.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -51,3 +53,8 @@ RecognisedBlocks TesseractRecognizer::recognise(const QString& imagePath)
 }
 
 } // namespace lirafon
+
+lirafon::TextRecognizer* lirafon_engine_make_recognizer()
+{
+    return new lirafon::TesseractRecognizer;
+}
