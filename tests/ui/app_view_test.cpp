@@ -339,18 +339,19 @@ TEST_F(AppViewTest, EveryTabStopShowsWhereTheFocusIs)
 
     view->app()->preferences().markOnboardingCompleted();
     view->app()->router().go(u"/home"_qs);
-    settle(400);
+    // Each round starts once the page is in and the window quiet.
+    test::QuickDriver::settle(400);
     // The home screen's stops and the four destinations, the same with the rail as with the bar.
     const qsizetype homeStops = tabRound("rail");
     EXPECT_GT(homeStops, 4);
     for (const QString& tab : {u"/library"_qs, u"/learn"_qs, u"/speak"_qs}) {
         view->app()->router().go(tab);
-        settle(400);
+        test::QuickDriver::settle(400);
         EXPECT_GT(tabRound(qPrintable(tab)), 4);
     }
     view->app()->router().go(u"/home"_qs);
     window->resize(600, 700);
-    settle(400);
+    test::QuickDriver::settle(400);
     EXPECT_EQ(tabRound("bar"), homeStops);
     EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
 }
