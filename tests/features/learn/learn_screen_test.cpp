@@ -7,6 +7,7 @@
 #include "features/player/player_controller.h"
 #include "router/app_router.h"
 #include "support/data_fixture.h"
+#include "support/held_workers.h"
 #include "support/quick_driver.h"
 #include "support/run_task.h"
 
@@ -567,12 +568,16 @@ TEST_F(LearnScreenTest, TheInsightsSheetShowsOnlyAResultOfTheLoadedText)
     ASSERT_TRUE(ui().find(u"insightsTabs"_qs));
 
     // Another text's analysis starts (on a worker) while the sheet is open: the sheet waits, and
-    // asks for its own text again once that analysis ends.
+    // asks for its own text again once that analysis ends. The worker is held until the sheet
+    // has been looked at, however fast the analysis.
     const QString other = repeatedStory(200'000);
-    learn().analyse(other);
-    ASSERT_TRUE(learn().analysing());
-    EXPECT_TRUE(ui().find(u"insightsLoading"_qs));
-    EXPECT_FALSE(ui().find(u"insightsTabs"_qs));
+    {
+        test::HeldWorkers held;
+        learn().analyse(other);
+        ASSERT_TRUE(learn().analysing());
+        EXPECT_TRUE(ui().find(u"insightsLoading"_qs));
+        EXPECT_FALSE(ui().find(u"insightsTabs"_qs));
+    }
     QuickDriver::waitFor([&] { return learn().analysedText() == storyText && !learn().analysing(); });
     QuickDriver::settle(100);
     EXPECT_TRUE(ui().find(u"insightsTabs"_qs));
