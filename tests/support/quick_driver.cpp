@@ -1,8 +1,11 @@
 #include "quick_driver.h"
 
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QThreadPool>
 #include <QUrl>
 #include <algorithm>
 #include <functional>
@@ -38,6 +41,40 @@ QQuickItem* firstWithText(QQuickItem* root, const QString& text)
             return found;
     }
     return nullptr;
+}
+
+bool stackBusy(QQuickItem* item)
+{
+    if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), stackBusy);
+}
+
+// A popup shows its popup item in the window's overlay; between `visible` and `opened` it is in
+// its enter or exit transition.
+bool popupMoving(QQuickItem* contentItem)
+{
+    for (QQuickItem* layer : contentItem->childItems()) {
+        for (QQuickItem* popupItem : layer->childItems()) {
+            QObject* owner = popupItem->parent();
+            if (owner && owner->inherits("QQuickPopup") &&
+                owner->property("visible").toBool() != owner->property("opened").toBool())
+                return true;
+        }
+    }
+    return false;
+}
+
+bool windowsQuiet()
+{
+    if (QThreadPool::globalInstance()->activeThreadCount() > 0)
+        return false;
+    const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
+    return std::none_of(windows.begin(), windows.end(), [](QWindow* window) {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        return quick && quick->isVisible() && (stackBusy(quick->contentItem()) || popupMoving(quick->contentItem()));
+    });
 }
 
 } // namespace
@@ -144,17 +181,26 @@ void QuickDriver::settle(int ms)
     constexpr int slowdown = 1;
 #endif
     QTest::qWait(ms * slowdown);
+    // A pool job's result and a finished transition each queue work that may start another:
+    // quiet means quiet across one more turn of the event loop. There is nothing to check here,
+    // so a window that never quiets only makes the wait long.
+    const QDeadlineTimer deadline(10000);
+    for (int quietTurns = 0; quietTurns < 2 && !deadline.hasExpired();) {
+        if (!QTest::qWaitFor(windowsQuiet, int(deadline.remainingTime())))
+            return;
+        QCoreApplication::processEvents();
+        quietTurns = windowsQuiet() ? quietTurns + 1 : 0;
+    }
 }
 
 bool QuickDriver::waitForStacks() const
 {
-    const std::function<bool(QQuickItem*)> anyBusy = [&](QQuickItem* item) {
-        if (item->inherits("QQuickStackView") && item->property("busy").toBool())
-            return true;
-        const QList<QQuickItem*> children = item->childItems();
-        return std::any_of(children.begin(), children.end(), anyBusy);
-    };
-    return QTest::qWaitFor([&] { return !anyBusy(m_window->contentItem()); }, 5000);
+    return waitFor([this] { return !stackBusy(m_window->contentItem()); });
+}
+
+bool QuickDriver::waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    return QTest::qWaitFor(done, timeoutMs);
 }
 
 } // namespace lirafon::test

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QString>
 #include <Qt>
+#include <functional>
 #include <optional>
 
 class QObject;
@@ -44,10 +45,14 @@ public:
     void drag(QQuickItem* item, qreal dx) const;
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
 
-    // Lets animations and queued work run for a while.
+    // Lets animations and queued work run for a while, then waits until the windows are quiet:
+    // no stack or popup in a transition, no job on the shared worker pool.
     static void settle(int ms = 400);
     // Waits until no stack view of the window is in a transition: a busy stack takes no clicks.
     bool waitForStacks() const;
+    // Waits until `done` holds. The default time is generous: a sanitized build on a busy machine
+    // runs many times slower, and a wait that ends early costs nothing.
+    static bool waitFor(const std::function<bool()>& done, int timeoutMs = 30000);
 
 private:
     QQuickWindow* m_window;

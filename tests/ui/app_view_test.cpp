@@ -14,6 +14,7 @@
 #include "router/route_table.h"
 #include "support/fake_speech_engine.h"
 #include "support/file_helpers.h"
+#include "support/quick_driver.h"
 #include "support/run_task.h"
 
 #include <QDir>
@@ -54,6 +55,7 @@ private:
     QtMessageHandler previous;
 };
 
+// A plain wait: these tests also navigate while pages are still coming in.
 void settle(int ms = 50)
 {
     QTest::qWait(ms);
@@ -337,18 +339,19 @@ TEST_F(AppViewTest, EveryTabStopShowsWhereTheFocusIs)
 
     view->app()->preferences().markOnboardingCompleted();
     view->app()->router().go(u"/home"_qs);
-    settle(400);
+    // Each round starts once the page is in and the window quiet.
+    test::QuickDriver::settle(400);
     // The home screen's stops and the four destinations, the same with the rail as with the bar.
     const qsizetype homeStops = tabRound("rail");
     EXPECT_GT(homeStops, 4);
     for (const QString& tab : {u"/library"_qs, u"/learn"_qs, u"/speak"_qs}) {
         view->app()->router().go(tab);
-        settle(400);
+        test::QuickDriver::settle(400);
         EXPECT_GT(tabRound(qPrintable(tab)), 4);
     }
     view->app()->router().go(u"/home"_qs);
     window->resize(600, 700);
-    settle(400);
+    test::QuickDriver::settle(400);
     EXPECT_EQ(tabRound("bar"), homeStops);
     EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
 }
@@ -390,6 +393,6 @@ TEST_F(AppViewTest, APagePushedDuringTheShellsEntranceLeavesTheShellWholeOnceItI
             opacity *= item->opacity();
         return rail ? opacity : 0;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(shownOpacity(), 1.0); }, 5000)) << shownOpacity();
+    EXPECT_TRUE(test::QuickDriver::waitFor([&] { return qFuzzyCompare(shownOpacity(), 1.0); })) << shownOpacity();
     EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
 }

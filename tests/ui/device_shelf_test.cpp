@@ -82,10 +82,10 @@ protected:
                 dialog = object;
         }
         ASSERT_TRUE(dialog);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }));
+        ASSERT_TRUE(QuickDriver::waitFor([&] { return dialog->property("visible").toBool(); }));
         ASSERT_TRUE(dialog->setProperty("selectedFolder", QUrl::fromLocalFile(path)));
         QMetaObject::invokeMethod(dialog, "accept");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return files().stage() == FilesStage::idle; }));
+        ASSERT_TRUE(QuickDriver::waitFor([&] { return files().stage() == FilesStage::idle; }));
         QuickDriver::settle(100);
     }
 
@@ -194,7 +194,8 @@ TEST_F(DeviceShelfTest, ChoosingAFolderShowsItsStagesAndFillsTheShelf)
     QQuickItem* stageView = anyItem(u"filesStageView"_qs);
     ASSERT_TRUE(stageView);
     const auto note = [&] {
-        QuickDriver::settle(0);
+        // The view's queued updates only: the scan must go on meanwhile.
+        QTest::qWait(0);
         if (stageView->isVisible())
             seen.append(stageView->property("title").toString() + u'|' + stageView->property("message").toString());
     };
@@ -251,7 +252,7 @@ TEST_F(DeviceShelfTest, AFolderGoneFromDiskIsUnavailableAndRemovingItOnlyForgets
     ui().click(ui().find(u"allCard"_qs));
     QuickDriver::settle();
     ui().click(tileNamed(u"fileTile"_qs, u"plan.txt"_qs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app().router().location() == u"/player"_qs; }));
+    ASSERT_TRUE(QuickDriver::waitFor([&] { return app().router().location() == u"/player"_qs; }));
     app().router().go(u"/library"_qs);
     QuickDriver::settle();
     ASSERT_EQ(app().libraryController().documentCount(), 1);
@@ -260,7 +261,7 @@ TEST_F(DeviceShelfTest, AFolderGoneFromDiskIsUnavailableAndRemovingItOnlyForgets
     ASSERT_TRUE(QDir().rename(path, moved));
     const QByteArray plan = test::readFile(moved + u"/plan.txt"_qs);
     ui().click(ui().find(u"shelfRescanButton"_qs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return files().stage() == FilesStage::idle; }));
+    ASSERT_TRUE(QuickDriver::waitFor([&] { return files().stage() == FilesStage::idle; }));
     QuickDriver::settle();
     EXPECT_EQ(snack(), u"Ce dossier n’est plus accessible"_qs);
     QQuickItem* tile = tileNamed(u"folderTile"_qs, u"Cours"_qs);
@@ -287,7 +288,7 @@ TEST_F(DeviceShelfTest, AFolderGoneFromDiskIsUnavailableAndRemovingItOnlyForgets
     QuickDriver::settle();
     tapSheetEntry(u"Retirer"_qs);
     ui().click(ui().find(u"confirmButton"_qs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return snack() == u"Dossier retiré."_qs; }));
+    ASSERT_TRUE(QuickDriver::waitFor([&] { return snack() == u"Dossier retiré."_qs; }));
     EXPECT_FALSE(files().hasFolders());
     EXPECT_EQ(files().countAll(), 0);
     EXPECT_TRUE(ui().find(u"noFolders"_qs));
@@ -396,7 +397,7 @@ TEST_F(DeviceShelfTest, FileTilesShowWhatCanBeReadAndTheSheetActsOnTheFile)
     ASSERT_TRUE(doc);
     EXPECT_TRUE(QuickDriver::findIn(doc, u"fileFavorite"_qs));
     ui().click(doc);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return snack() == u"Les fichiers .doc ne sont pas lisibles"_qs; }));
+    ASSERT_TRUE(QuickDriver::waitFor([&] { return snack() == u"Les fichiers .doc ne sont pas lisibles"_qs; }));
     EXPECT_EQ(app().router().location(), u"/library/fichiers"_qs);
 
     // The photo: the list shows the opening while its text is read, then the player opens.
@@ -407,7 +408,7 @@ TEST_F(DeviceShelfTest, FileTilesShowWhatCanBeReadAndTheSheetActsOnTheFile)
                      [&] { openingShown = openingShown || openingView->isVisible(); });
     hideSnack();
     ui().click(tileNamed(u"fileTile"_qs, u"photo.png"_qs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app().router().location() == u"/player"_qs; }, 30'000));
+    ASSERT_TRUE(QuickDriver::waitFor([&] { return app().router().location() == u"/player"_qs; }));
     EXPECT_TRUE(openingShown);
     EXPECT_EQ(snack(), u"Texte reconnu sur l’image. Relisez-le : la machine se trompe."_qs);
     app().router().pop();
@@ -417,7 +418,7 @@ TEST_F(DeviceShelfTest, FileTilesShowWhatCanBeReadAndTheSheetActsOnTheFile)
     EXPECT_TRUE(textIn(photoTile, u"fileSubtitle"_qs).endsWith(u" · déjà dans la bibliothèque"_qs));
     hideSnack();
     ui().click(photoTile);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app().router().location() == u"/player"_qs; }, 30'000));
+    ASSERT_TRUE(QuickDriver::waitFor([&] { return app().router().location() == u"/player"_qs; }));
     EXPECT_EQ(snack(), u"Ce fichier était déjà dans votre bibliothèque."_qs);
 }
 

@@ -11,6 +11,7 @@
 #include "support/fake_screen_saver.h"
 #include "support/fake_speech_engine.h"
 #include "support/private_bus.h"
+#include "support/quick_driver.h"
 #include "support/run_task.h"
 #include "support/virtual_clock.h"
 
@@ -65,7 +66,7 @@ public:
     void wait(int ms = 60)
     {
         clock.advance(0);
-        QTest::qWait(ms);
+        QuickDriver::settle(ms);
     }
 
     QQuickItem* item(const char* objectName) const

@@ -175,14 +175,13 @@ TEST_F(PlayerScreenAwakeTest, TheScreenIsKeptAwakeOnlyWhileShownWithTheSettingOn
 {
     app->readerController().changeSettings({{u"keepScreenOn"_qs, true}});
     openStored(u"Un deux trois."_qs);
-    wait(200);
-    EXPECT_EQ(saver.held.size(), 1);
+    EXPECT_TRUE(QuickDriver::waitFor([&] { return saver.held.size() == 1; }));
+    // A seek keeps the one hold: a second request would reach the saver within this time.
     app->player().requestSeek(3);
     wait(200);
     EXPECT_EQ(saver.held.size(), 1);
     EXPECT_EQ(saver.mostHeld, 1);
 
     app->router().pop();
-    wait(400);
-    EXPECT_TRUE(saver.held.isEmpty());
+    EXPECT_TRUE(QuickDriver::waitFor([&] { return saver.held.isEmpty(); }));
 }

@@ -4,6 +4,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QRegularExpression>
+#include <algorithm>
 
 using namespace lirafon;
 using namespace lirafon::test;
@@ -246,12 +247,17 @@ TEST_F(PlayerTransportTest, TheMiniPlayerTellsTheStateAndFoldsAwayWhenUnloaded)
     EXPECT_EQ(app->player().statusName(), u"completed"_qs);
     EXPECT_EQ(textOf("miniStatus"), u"Terminé"_qs);
 
-    EXPECT_GT(item("miniPlayer")->height(), 40);
+    // Unloaded, it folds away through the heights between.
+    QQuickItem* mini = item("miniPlayer");
+    const qreal full = mini->height();
+    EXPECT_GT(full, 40);
+    QList<qreal> heights;
+    const QMetaObject::Connection folding =
+        QObject::connect(mini, &QQuickItem::heightChanged, [&] { heights.append(mini->height()); });
     runTask(app->player().unload());
-    wait(100);
-    EXPECT_GT(item("miniPlayer")->height(), 0);
-    wait(400);
-    EXPECT_EQ(item("miniPlayer")->height(), 0);
+    EXPECT_TRUE(QuickDriver::waitFor([&] { return mini->height() == 0; }));
+    QObject::disconnect(folding);
+    EXPECT_TRUE(std::any_of(heights.begin(), heights.end(), [&](qreal h) { return h > 0 && h < full; }));
 }
 
 TEST_F(PlayerTransportTest, TheLanguageButtonNamesTheChosenLanguageOrSaysVoice)

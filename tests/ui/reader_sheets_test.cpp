@@ -68,7 +68,7 @@ public:
     void wait(int ms = 60)
     {
         clock.advance(0);
-        QTest::qWait(ms);
+        QuickDriver::settle(ms);
     }
 
     QString openStored(const QString& text)

@@ -4,12 +4,11 @@
 #include "data/services/text_extraction_service.h"
 #include "support/epub_fixture.h"
 #include "support/failure_kind_of.h"
+#include "support/held_workers.h"
 #include "support/office_fixture.h"
 #include "support/pdf_fixture.h"
 #include "support/run_task.h"
 
-#include <QSemaphore>
-#include <QThreadPool>
 #include <gtest/gtest.h>
 
 using namespace lirafon;
@@ -109,16 +108,12 @@ TEST(TextExtraction, ArchivesAndPdfAlwaysRunOnTheWorker)
         {DocumentFormat::epub,
          epubBytes(package({{"c", "c.xhtml"}}, {}), {{u"OEBPS/c.xhtml"_qs, xhtml("<p>Bonjour.</p>")}})},
     };
-    QThreadPool& pool = *QThreadPool::globalInstance();
     for (const auto& c : cases) {
         SCOPED_TRACE(enumName(c.format).toStdString());
-        QSemaphore gate;
-        for (int i = 0; i < pool.maxThreadCount(); ++i)
-            pool.start([&gate] { gate.acquire(); });
+        HeldWorkers held;
         QCoro::Task<ExtractedDocument> task = TextExtractionService().extractAndHash(c.bytes, c.format);
         EXPECT_FALSE(task.isReady());
-        gate.release(pool.maxThreadCount());
+        held.release();
         EXPECT_TRUE(runTask(std::move(task)).result.text.contains(u"Bonjour."_qs));
-        pool.waitForDone(); // the gate outlives every job that waits on it
     }
 }

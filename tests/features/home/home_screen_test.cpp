@@ -99,7 +99,7 @@ protected:
             },
             Qt::QueuedConnection);
         ui().click(ui().find(u"pickFileButton"_qs));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library().importing(); }, 5000));
+        ASSERT_TRUE(QuickDriver::waitFor([&] { return !library().importing(); }));
         QuickDriver::settle();
     }
 
@@ -153,7 +153,7 @@ TEST_F(HomeScreenTest, FiveUnopenedDocumentsShowThreeTilesAndNoCard)
 
     // A tile opens its document in the player.
     ui().click(ui().findAll(u"documentTile"_qs).value(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app().router().location() == u"/player"_qs; }, 5000));
+    ASSERT_TRUE(QuickDriver::waitFor([&] { return app().router().location() == u"/player"_qs; }));
     EXPECT_EQ(app().player().title(), u"Document 4"_qs);
 }
 
@@ -181,14 +181,14 @@ TEST_F(HomeScreenTest, TheCardReadsTheStoredProgressAndThePlayersLiveOneWhileItR
     content.position.charOffset = 0;
     runTask(app().player().open(content));
     app().player().requestPlay();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_speech->isSpeaking(); }, 5000));
+    ASSERT_TRUE(QuickDriver::waitFor([&] { return m_speech->isSpeaking(); }));
     m_speech->reportRange(248, 251);
     QuickDriver::settle(100);
     EXPECT_EQ(ui().text(u"continueState"_qs), u"Lecture en cours"_qs);
     EXPECT_EQ(ui().text(u"continueProgressText"_qs), u"25 % lu"_qs);
 
     app().player().requestPause();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app().player().statusName() == u"paused"_qs; }, 5000));
+    ASSERT_TRUE(QuickDriver::waitFor([&] { return app().player().statusName() == u"paused"_qs; }));
     QuickDriver::settle(100);
     EXPECT_EQ(ui().text(u"continueState"_qs), u"Continuer ma lecture"_qs);
     EXPECT_EQ(ui().text(u"continueProgressText"_qs), u"25 % lu"_qs);
@@ -221,7 +221,7 @@ TEST_F(HomeScreenTest, AnUnreadableFileOffersToPickAnother)
 {
     // Without the platform's file selection the dialog cannot be shown: unreadable, retryable.
     ui().click(ui().find(u"pickFileButton"_qs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library().failure().has_value(); }, 5000));
+    ASSERT_TRUE(QuickDriver::waitFor([&] { return library().failure().has_value(); }));
     QuickDriver::settle(700);
     EXPECT_EQ(library().failure()->kind(), FailureKind::unreadable);
     ASSERT_TRUE(ui().find(u"retryButton"_qs));

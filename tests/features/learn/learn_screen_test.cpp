@@ -7,6 +7,7 @@
 #include "features/player/player_controller.h"
 #include "router/app_router.h"
 #include "support/data_fixture.h"
+#include "support/held_workers.h"
 #include "support/quick_driver.h"
 #include "support/run_task.h"
 
@@ -540,7 +541,7 @@ TEST_F(LearnScreenTest, ALongDocumentIsReadOffTheUiThreadWhileTheSheetShowsItsWa
             ++frames;
     });
     ui().click(ui().find(u"insightsCard"_qs));
-    QTest::qWaitFor([&] { return learn().analysing(); }, 2000);
+    QuickDriver::waitFor([&] { return learn().analysing(); });
     ASSERT_TRUE(learn().analysing());
     QQuickItem* loading = ui().find(u"insightsLoading"_qs);
     ASSERT_TRUE(loading);
@@ -563,17 +564,21 @@ TEST_F(LearnScreenTest, TheInsightsSheetShowsOnlyAResultOfTheLoadedText)
             ++wrongResultsShown;
     });
     ui().click(ui().find(u"insightsCard"_qs));
-    QTest::qWaitFor([&] { return ui().find(u"insightsTabs"_qs) != nullptr; }, 5000);
+    QuickDriver::waitFor([&] { return ui().find(u"insightsTabs"_qs) != nullptr; });
     ASSERT_TRUE(ui().find(u"insightsTabs"_qs));
 
     // Another text's analysis starts (on a worker) while the sheet is open: the sheet waits, and
-    // asks for its own text again once that analysis ends.
+    // asks for its own text again once that analysis ends. The worker is held until the sheet
+    // has been looked at, however fast the analysis.
     const QString other = repeatedStory(200'000);
-    learn().analyse(other);
-    ASSERT_TRUE(learn().analysing());
-    EXPECT_TRUE(ui().find(u"insightsLoading"_qs));
-    EXPECT_FALSE(ui().find(u"insightsTabs"_qs));
-    QTest::qWaitFor([&] { return learn().analysedText() == storyText && !learn().analysing(); }, 30'000);
+    {
+        test::HeldWorkers held;
+        learn().analyse(other);
+        ASSERT_TRUE(learn().analysing());
+        EXPECT_TRUE(ui().find(u"insightsLoading"_qs));
+        EXPECT_FALSE(ui().find(u"insightsTabs"_qs));
+    }
+    QuickDriver::waitFor([&] { return learn().analysedText() == storyText && !learn().analysing(); });
     QuickDriver::settle(100);
     EXPECT_TRUE(ui().find(u"insightsTabs"_qs));
     EXPECT_EQ(wrongResultsShown, 0);
@@ -583,10 +588,10 @@ TEST_F(LearnScreenTest, TheInsightsSheetShowsOnlyAResultOfTheLoadedText)
 
     // A result of another text, already held when the sheet opens, is not shown either.
     learn().analyse(other);
-    QTest::qWaitFor([&] { return learn().analysedText() == other; }, 30'000);
+    QuickDriver::waitFor([&] { return learn().analysedText() == other; });
     ui().click(ui().find(u"insightsCard"_qs));
     QuickDriver::settle();
-    QTest::qWaitFor([&] { return learn().analysedText() == storyText; }, 30'000);
+    QuickDriver::waitFor([&] { return learn().analysedText() == storyText; });
     QuickDriver::settle(100);
     EXPECT_TRUE(ui().find(u"insightsTabs"_qs));
     EXPECT_EQ(wrongResultsShown, 0);

@@ -248,7 +248,7 @@ TEST_F(LibraryScreenTest, TheKeyboardReachesFieldChipsAndTilesAndEnterOpensATile
         ui().key(Qt::Key_Tab);
     ASSERT_EQ(focused()->objectName(), u"documentTile"_qs);
     ui().key(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app().router().location() == u"/player"_qs; }));
+    ASSERT_TRUE(QuickDriver::waitFor([&] { return app().router().location() == u"/player"_qs; }));
     ASSERT_TRUE(app().player().content());
     EXPECT_EQ(app().player().content()->document.title, u"Premier texte."_qs);
 }
@@ -335,7 +335,7 @@ TEST_F(LibraryScreenTest, TheSheetSavesOnlyRealChangesAndAConfirmedDeletionUnloa
     QuickDriver::settle();
     ASSERT_TRUE(ui().findPopup(u"dialog"_qs) || ui().find(u"confirmButton"_qs));
     ui().click(ui().find(u"confirmButton"_qs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !app().libraryRepository().documentById(document.id); }));
+    ASSERT_TRUE(QuickDriver::waitFor([&] { return !app().libraryRepository().documentById(document.id); }));
     QuickDriver::settle();
     EXPECT_FALSE(ui().findPopup(u"documentSheet"_qs));
     EXPECT_FALSE(app().player().content());
@@ -375,7 +375,7 @@ TEST_F(LibraryScreenTest, ThePasteScreenPastesImportsOnceAndTheBackFromThePlayer
     QuickDriver::settle();
     ui().click(importButton);
     ui().click(importButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app().router().location() == u"/player"_qs; }));
+    ASSERT_TRUE(QuickDriver::waitFor([&] { return app().router().location() == u"/player"_qs; }));
     QuickDriver::settle();
     EXPECT_EQ(library().documentCount(), 1);
     EXPECT_EQ(app().player().content()->text, u"abc\n\nabc"_qs);

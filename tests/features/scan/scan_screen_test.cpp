@@ -76,7 +76,7 @@ protected:
         m_script->texts = {text};
         QSignalSpy stages(&scan(), &ScanController::stageChanged);
         ui().click(ui().find(u"scanGalleryButton"_qs));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !stages.isEmpty() && scan().stage() == ScanStage::idle; }, 5000));
+        ASSERT_TRUE(QuickDriver::waitFor([&] { return !stages.isEmpty() && scan().stage() == ScanStage::idle; }));
         QuickDriver::settle();
     }
 
@@ -188,7 +188,7 @@ TEST_F(ScanScreenTest, SavingWithABlankTitleStoresTheScanAndOpensThePlayer)
     pickPage(u"Une page photographiée"_qs, u"photo.jpg"_qs);
     const QByteArray original = readFile(m_picture);
     ui().click(ui().find(u"scanSaveButton"_qs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app().router().location() == u"/player"_qs; }, 5000));
+    ASSERT_TRUE(QuickDriver::waitFor([&] { return app().router().location() == u"/player"_qs; }));
 
     ASSERT_EQ(app().libraryController().documentCount(), 1);
     const ListedDocument stored = app().libraryController().documents().first();

@@ -5,6 +5,7 @@
 #include "features/speak/speak_practice_fixture.h"
 #include "support/fake_audio_session.h"
 #include "support/fake_speech_engine.h"
+#include "support/quick_driver.h"
 #include "support/run_task.h"
 
 #include <QAccessible>
@@ -142,7 +143,7 @@ protected:
         if (QQuickItem* field = item("promptField"))
             field->setProperty("text", typed);
         click(confirm ? "confirmButton" : "cancelButton");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown("dialogTitle"); }, 2000));
+        EXPECT_TRUE(test::QuickDriver::waitFor([&] { return !shown("dialogTitle"); }));
         settle();
         return title;
     }
@@ -356,15 +357,13 @@ TEST_F(SpeakScreenTest, WhileRecordingTheMeterTheClockAndTheDiscardButtonShowAnd
     m_practice.sources.last->feed(QList<float>(7056, 0.0749894f));
     EXPECT_NEAR(speak().level(), 0.5, 1e-6);
     const auto barHeight = [&](int i) { return item(("levelBar" + QByteArray::number(i)).constData())->height(); };
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (int i = 0; i < 12; ++i) {
-                if (std::abs(barHeight(i) - (i <= 5 ? 33.4 : 10)) > 0.01)
-                    return false;
-            }
-            return true;
-        },
-        2000));
+    EXPECT_TRUE(test::QuickDriver::waitFor([&] {
+        for (int i = 0; i < 12; ++i) {
+            if (std::abs(barHeight(i) - (i <= 5 ? 33.4 : 10)) > 0.01)
+                return false;
+        }
+        return true;
+    }));
     for (int i = 0; i < 12; ++i)
         EXPECT_NEAR(barHeight(i), i <= 5 ? 33.4 : 10, 0.01) << "bar " << i;
     EXPECT_EQ(accessibleDescription("levelMeter"), u"50 %"_qs);
@@ -426,7 +425,7 @@ TEST_F(SpeakScreenTest, TheTakesAreSummedListedAndDeletedAllAtOnce)
     EXPECT_EQ(speak().listedCount(), 3);
     click("deleteAllButton");
     EXPECT_EQ(answerDialog(true), u"Supprimer les 3 enregistrements ?"_qs);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_practice.takeFiles().isEmpty(); }, 2000));
+    EXPECT_TRUE(test::QuickDriver::waitFor([&] { return m_practice.takeFiles().isEmpty(); }));
     EXPECT_TRUE(shown("noRecordings"));
     EXPECT_FALSE(shown("deleteAllButton"));
 }
@@ -470,7 +469,7 @@ TEST_F(SpeakScreenTest, TheTrashButtonAsksBeforeDeletingATake)
     EXPECT_EQ(speak().listedCount(), 1);
     click("deleteButton");
     answerDialog(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return speak().listedCount() == 0; }, 2000));
+    EXPECT_TRUE(test::QuickDriver::waitFor([&] { return speak().listedCount() == 0; }));
     EXPECT_TRUE(m_practice.takeFiles().isEmpty());
 }
 
@@ -490,14 +489,14 @@ TEST_F(SpeakScreenTest, ASwipedTileIsDeletedAtOnce)
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(&m_window, (from - QPointF(swipe->width() * 0.07 * step, 0)).toPoint());
     QTest::mouseRelease(&m_window, Qt::LeftButton, {}, (from - QPointF(swipe->width() * 0.7, 0)).toPoint());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return speak().listedCount() == 1; }, 2000));
+    EXPECT_TRUE(test::QuickDriver::waitFor([&] { return speak().listedCount() == 1; }));
     EXPECT_FALSE(shown("dialogTitle"));
 
     // The Delete key on the focused tile does the same.
     settle();
     item("takeSwipe")->forceActiveFocus();
     QTest::keyClick(&m_window, Qt::Key_Delete);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return speak().listedCount() == 0; }, 2000));
+    EXPECT_TRUE(test::QuickDriver::waitFor([&] { return speak().listedCount() == 0; }));
     EXPECT_FALSE(shown("dialogTitle"));
     EXPECT_TRUE(m_practice.takeFiles().isEmpty());
 }
@@ -510,7 +509,7 @@ TEST_F(SpeakScreenTest, WithoutAMicrophoneTheFailureShowsAndTheTakeDoesNotStart)
     settle();
     EXPECT_FALSE(shown("failureNotice"));
     click("recordButton");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("failureNotice"); }, 2000));
+    EXPECT_TRUE(test::QuickDriver::waitFor([&] { return shown("failureNotice"); }));
     EXPECT_EQ(item("failureNotice")->property("title").toString(), u"L’enregistrement a échoué"_qs);
     EXPECT_EQ(text("noticeMessage"), u"Vérifiez qu’aucune autre application n’utilise le micro, puis réessayez."_qs);
     EXPECT_EQ(text("recordingState"), u"Prêt à enregistrer"_qs);
