@@ -19,14 +19,20 @@ QImage PackagedImageProvider::requestImage(const QString& id, QSize* size, const
     QImageReader reader(&file, QFileInfo(id).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     const QSize full = reader.size();
-    // As Image scales a file to its sourceSize: a missing side follows the image's proportions.
-    QSize scaled = requestedSize;
-    if (full.isValid() && (scaled.width() > 0 || scaled.height() > 0)) {
-        if (scaled.width() <= 0)
-            scaled.setWidth(full.width() * scaled.height() / full.height());
-        else if (scaled.height() <= 0)
+    // As Image scales a file to its sourceSize: only down, never up; a side left out follows the
+    // image's proportions; a request that scales one side only leaves the image as it is.
+    if (full.isValid()) {
+        QSize scaled(-1, -1);
+        if (requestedSize.width() > 0 && requestedSize.width() < full.width())
+            scaled.setWidth(requestedSize.width());
+        if (requestedSize.height() > 0 && requestedSize.height() < full.height())
+            scaled.setHeight(requestedSize.height());
+        if (requestedSize.height() <= 0 && scaled.width() > 0)
             scaled.setHeight(full.height() * scaled.width() / full.width());
-        reader.setScaledSize(scaled);
+        if (requestedSize.width() <= 0 && scaled.height() > 0)
+            scaled.setWidth(full.width() * scaled.height() / full.height());
+        if (scaled.isValid())
+            reader.setScaledSize(scaled);
     }
     QImage image = reader.read();
     if (size)

@@ -54,7 +54,7 @@ Item {
         anchors.centerIn: parent
         width: illustration.centre
         height: illustration.centre
-        source: "image://packaged/lirafon_logo.png"
+        source: "qrc:/assets/images/lirafon_logo.png"
         // The logo's own corners are rounded.
         sourceSize.width: width * 2
         sourceSize.height: height * 2
