@@ -12,10 +12,10 @@
 #include "features/shell/dialog_broker.h"
 #include "router/app_router.h"
 #include "router/route_table.h"
-#include "support/fake_speech_engine.h"
 #include "support/file_helpers.h"
 #include "support/quick_driver.h"
 #include "support/run_task.h"
+#include "support/quiet_app_view.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,9 +89,7 @@ protected:
     // The application over a speech engine of its own: the tests hear nothing.
     static std::unique_ptr<AppView> create()
     {
-        AppView::Options options;
-        options.speechEngine = [] { return std::make_unique<test::FakeSpeechEngine>(Clock::system()); };
-        return AppView::create(std::move(options));
+        return test::createQuietAppView();
     }
 
     // The same, its window shown at 1280 × 720.

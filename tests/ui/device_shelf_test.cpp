@@ -7,10 +7,10 @@
 #include "features/files/files_controller.h"
 #include "features/library/library_controller.h"
 #include "router/app_router.h"
-#include "support/fake_speech_engine.h"
 #include "support/file_helpers.h"
 #include "support/quick_driver.h"
 #include "support/run_task.h"
+#include "support/quiet_app_view.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,9 +39,7 @@ class DeviceShelfTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        AppView::Options options;
-        options.speechEngine = [] { return std::make_unique<test::FakeSpeechEngine>(Clock::system()); };
-        m_view = AppView::create(std::move(options));
+        m_view = test::createQuietAppView();
         ASSERT_TRUE(m_view && m_view->app());
         app().registerPlugin(u"file_selector"_qs);
         app().preferences().markOnboardingCompleted();

@@ -6,10 +6,10 @@
 #include "features/player/player_controller.h"
 #include "router/app_router.h"
 #include "router/app_routes.h"
-#include "support/fake_speech_engine.h"
 #include "support/quick_driver.h"
 #include "support/run_task.h"
 #include "support/warning_collector.h"
+#include "support/quiet_app_view.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -42,9 +42,7 @@ class EditorScreensTest : public testing::Test
 protected:
     void SetUp() override
     {
-        AppView::Options options;
-        options.speechEngine = [] { return std::make_unique<test::FakeSpeechEngine>(Clock::system()); };
-        m_view = AppView::create(std::move(options));
+        m_view = test::createQuietAppView();
         ASSERT_TRUE(m_view && m_view->app());
         app().preferences().markOnboardingCompleted();
         m_view->window()->resize(1000, 800);

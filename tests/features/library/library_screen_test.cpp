@@ -13,9 +13,9 @@
 #include "features/library/library_controller.h"
 #include "features/player/player_controller.h"
 #include "router/app_router.h"
-#include "support/fake_speech_engine.h"
 #include "support/quick_driver.h"
 #include "support/run_task.h"
+#include "support/quiet_app_view.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -42,9 +42,7 @@ class LibraryScreenTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        AppView::Options options;
-        options.speechEngine = [] { return std::make_unique<test::FakeSpeechEngine>(Clock::system()); };
-        m_view = AppView::create(std::move(options));
+        m_view = test::createQuietAppView();
         ASSERT_TRUE(m_view && m_view->app());
         m_view->window()->resize(1000, 800);
         m_view->window()->show();

@@ -7,10 +7,10 @@
 #include "features/scan/scan_controller.h"
 #include "features/shell/dialog_broker.h"
 #include "router/app_router.h"
-#include "support/fake_speech_engine.h"
 #include "support/file_helpers.h"
 #include "support/page_pictures.h"
 #include "support/quick_driver.h"
+#include "support/quiet_app_view.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,8 +37,7 @@ class ScanScreenTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        AppView::Options options;
-        options.speechEngine = [] { return std::make_unique<FakeSpeechEngine>(Clock::system()); };
+        AppView::Options options = quietAppOptions();
         options.recognizer = [script = m_script] { return std::make_unique<ScriptedRecognizer>(script); };
         m_view = AppView::create(std::move(options));
         ASSERT_TRUE(m_view && m_view->app());

@@ -6,8 +6,8 @@
 #include "core/widgets/snack_host.h"
 #include "data/services/preferences_service.h"
 #include "router/app_router.h"
-#include "support/fake_speech_engine.h"
 #include "support/quick_driver.h"
+#include "support/quiet_app_view.h"
 
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -31,9 +31,7 @@ protected:
         m_driver.reset();
         m_view.reset();
         // A speech engine of its own: the tests hear nothing and hold no worker.
-        AppView::Options options;
-        options.speechEngine = [] { return std::make_unique<FakeSpeechEngine>(Clock::system()); };
-        m_view = AppView::create(std::move(options));
+        m_view = createQuietAppView();
         ASSERT_TRUE(m_view && m_view->app());
         m_view->window()->resize(width, height);
         m_view->window()->show();

@@ -3,7 +3,7 @@
 #include "core/utils/clock.h"
 #include "data/services/preferences_service.h"
 #include "router/app_router.h"
-#include "support/fake_speech_engine.h"
+#include "support/quiet_app_view.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -30,9 +30,7 @@ QQuickItem* findShown(QQuickItem* root, const QString& objectName)
 TEST(SpeakRoute, MyLibrarySwitchesToTheLibraryTab)
 {
     // A speech engine of its own: the real one would still be starting when the view goes.
-    AppView::Options options;
-    options.speechEngine = [] { return std::make_unique<test::FakeSpeechEngine>(Clock::system()); };
-    auto view = AppView::create(std::move(options));
+    auto view = test::createQuietAppView();
     ASSERT_TRUE(view && view->app());
     view->app()->preferences().markOnboardingCompleted();
     view->window()->resize(1280, 720);
