@@ -34,6 +34,9 @@ Rectangle {
             Layout.fillWidth: true
             text: root.title
             textStyle: Theme.typography.titleLarge
+            // At the start side in both directions, beside the leading item, even when the
+            // title's own script runs the other way (a French title in Arabic).
+            horizontalAlignment: Text.AlignLeft
             maximumLineCount: 1
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
