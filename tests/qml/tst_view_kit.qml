@@ -132,7 +132,10 @@ Item {
             verify(!button.active)
             tryCompare(button, "opacity", 0.75, 1000)
             const content = button.contentItem
-            verify(findChildOfType(content, "ProgressRing").visible)
+            const ring = findChildOfType(content, "ProgressRing")
+            verify(ring.visible)
+            verify(ring.children[0].item !== null, "the turning arc is built")
+            verify(!findChildOfType(content, "AppIcon").visible)
             verify(findText(content, "Import…") !== null)
             mouseClick(button)
             compare(taps, 0)
@@ -143,9 +146,24 @@ Item {
 
             button.loading = false
             verify(button.active)
+            verify(findChildOfType(content, "AppIcon").visible)
+            compare(ring.children[0].item, null)
             tryCompare(button, "opacity", 1, 1000)
             mouseClick(button)
             compare(taps, 1)
+        }
+
+        function test_a_ring_is_built_only_while_it_shows() {
+            const button = createTemporaryObject(primaryButton, root)
+            const ring = findChildOfType(button.contentItem, "ProgressRing")
+            verify(!ring.visible)
+            compare(ring.children[0].item, null)
+            button.loading = true
+            const arc = ring.children[0].item
+            verify(arc !== null)
+            compare(arc.width, 18)
+            compare(arc.stroke, 2.2)
+            compare(arc.ring, ring)
         }
 
         function test_primary_button_without_icon_has_no_leading_gap() {
