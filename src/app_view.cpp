@@ -13,6 +13,7 @@
 #include "data/services/preferences_service.h"
 #include "features/player/lirafon_audio_handler.h"
 #include "features/settings/appearance_controller.h"
+#include "system_warm_up.h"
 
 #include <QLocale>
 #include <QQmlAbstractUrlInterceptor>
@@ -99,6 +100,8 @@ std::unique_ptr<AppView> AppView::create(Options options)
     static LocalOnly localOnly;
     prepareToolkit();
     std::unique_ptr<AppView> view(new AppView);
+    // After the toolkit's settings, which are made in the environment that these threads read.
+    view->m_warmUp = std::make_unique<SystemWarmUp>();
     view->m_engine = std::make_unique<QQmlApplicationEngine>();
     view->m_engine->addUrlInterceptor(&localOnly);
     // Where the module's QML files are; Qt 6.4 does not look there by itself.

@@ -10,6 +10,7 @@ namespace lirafon {
 
 class Clock;
 class LirafonApp;
+class SystemWarmUp;
 class SpeechEngine;
 class TextRecognizer;
 
@@ -43,6 +44,8 @@ private:
     AppView() = default;
     void start(Options options);
 
+    // The libraries set up beside the start; last to go.
+    std::unique_ptr<SystemWarmUp> m_warmUp;
     // Declared before the engine so that the view tree goes first at tear-down.
     std::unique_ptr<LirafonApp> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -1,5 +1,3 @@
-#include "system_warm_up.h"
-
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
@@ -72,9 +70,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "lirafon: %s\n", qPrintable(library.errorString()));
         return 1;
     }
-
-    // The fonts and the graphics driver get ready beside the application's start.
-    const SystemWarmUp warmUp;
 
     // Every argument after the program name, as the application's entry point receives them.
     std::vector<const char*> arguments(argv + std::min(argc, 1), argv + argc);

@@ -6,10 +6,13 @@
 // window's first frame needs: the font configuration and, under X11, the OpenGL driver. Both are
 // otherwise set up on the way to that frame (a software OpenGL driver takes tens of
 // milliseconds); done beside the application's own start, the window finds them ready.
+namespace lirafon {
+
 class SystemWarmUp
 {
 public:
-    // Call once the QGuiApplication exists: the driver is set up for its display connection.
+    // Call once the QGuiApplication exists (the driver is set up for its display connection) and
+    // the process's environment is settled: the libraries read it on their threads.
     SystemWarmUp();
     // Waits for the threads; the driver's uses the application's display connection.
     ~SystemWarmUp();
@@ -20,3 +23,5 @@ private:
     std::thread m_fonts;
     std::thread m_graphics;
 };
+
+} // namespace lirafon

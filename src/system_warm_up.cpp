@@ -6,6 +6,8 @@
 #include <GL/glx.h>
 #include <fontconfig/fontconfig.h>
 
+namespace lirafon {
+
 namespace {
 
 // Whether Qt Quick draws through GLX: the X11 platform, its default GL integration and the
@@ -52,3 +54,5 @@ SystemWarmUp::~SystemWarmUp()
             thread->join();
     }
 }
+
+} // namespace lirafon
