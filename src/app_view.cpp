@@ -50,15 +50,17 @@ void followAppearance(QQmlApplicationEngine& engine, AppearanceController& appea
 }
 
 // Settings of the toolkit made once, before the first engine exists: our controls are built on
-// the Basic style (no other style is loaded), and the few small images we show share a texture
-// atlas of 512 × 512 rather than Qt's default of 2048 × 1024 (8 MiB, allocated with the first
-// image).
+// the Basic style (no other style is loaded); text is drawn with the desktop's own hinted glyphs,
+// as the other windows of the desktop draw theirs (and far faster than distance fields when the
+// machine draws in software); the few small images we show share a texture atlas of 512 × 512
+// rather than Qt's default of 2048 × 1024 (8 MiB, allocated with the first image).
 void prepareToolkit()
 {
     static bool prepared = false;
     if (std::exchange(prepared, true))
         return;
     QQuickStyle::setStyle(u"Basic"_qs);
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
         qputenv("QSG_ATLAS_WIDTH", "512");
         qputenv("QSG_ATLAS_HEIGHT", "512");

@@ -1,3 +1,5 @@
+#include "system_warm_up.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
@@ -70,6 +72,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "lirafon: %s\n", qPrintable(library.errorString()));
         return 1;
     }
+
+    // The fonts and the graphics driver get ready beside the application's start.
+    const SystemWarmUp warmUp;
 
     // Every argument after the program name, as the application's entry point receives them.
     std::vector<const char*> arguments(argv + std::min(argc, 1), argv + argc);

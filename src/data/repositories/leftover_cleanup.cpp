@@ -9,11 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
+#include <algorithm>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace lirafon::LeftoverCleanup {
 
@@ -37,12 +39,30 @@ QStringList entriesOf(const QString& folder, QDir::Filters filters)
 }
 
 // The file whose interrupted atomic write left this temporary beside it (its name, a dot and six
-// letters or digits), or none.
+// letters or digits), or none. Read by hand: a pattern would be compiled at every start.
 std::optional<QString> fileOfTemporary(const QString& entry)
 {
-    static const QRegularExpression temporary(u"^(.+)\\.[A-Za-z0-9]{6}$"_qs);
-    const QRegularExpressionMatch match = temporary.match(entry);
-    return match.hasMatch() ? std::optional<QString>(match.captured(1)) : std::nullopt;
+    constexpr qsizetype suffix = 6;
+    const qsizetype dot = entry.size() - suffix - 1;
+    if (dot < 1 || entry[dot] != u'.')
+        return std::nullopt;
+    for (const QChar c : QStringView(entry).sliced(dot + 1)) {
+        if (c.unicode() > 0x7f || !c.isLetterOrNumber())
+            return std::nullopt;
+    }
+    return entry.left(dot);
+}
+
+// A photographed page's file: "page-", three digits or more, ".jpg".
+bool isPageFile(QStringView name)
+{
+    const QStringView prefix = u"page-";
+    const QStringView suffix = u".jpg";
+    if (!name.startsWith(prefix) || !name.endsWith(suffix))
+        return false;
+    const QStringView digits = name.sliced(prefix.size(), name.size() - prefix.size() - suffix.size());
+    return digits.size() >= 3 &&
+           std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // Removes, in the folder, the temporaries of the files whose names pass `isFile`.
@@ -61,42 +81,61 @@ void removeDocumentTemporaries(const FileStore& store, const Document& document)
     const QString folder = store.documentDir(document.id);
     const QString original = FileStore::originalFileName(document.originalName);
     removeTemporaries(folder, [&](const QString& file) { return file == u"text.txt" || file == original; });
-    static const QRegularExpression page(u"^page-[0-9]{3,}\\.jpg$"_qs);
-    removeTemporaries(folder + u"/pages"_qs, [](const QString& file) { return page.match(file).hasMatch(); });
+    removeTemporaries(folder + u"/pages"_qs, [](const QString& file) { return isPageFile(file); });
 }
 
 } // namespace
 
-InstanceLock::InstanceLock(const QString& folder)
-    : m_folder(folder), m_name(QUuid::createUuid().toString(QUuid::WithoutBraces) + lockSuffix)
+// A lock is an open file of the folder under flock: the kernel lets it go when its process ends,
+// however it ends, and taking one writes nothing to the disk. The file gets its final name only
+// once locked, so that no other instance ever sees it unlocked and removes it as left over.
+InstanceLock::InstanceLock(const QString& folder) : m_folder(folder)
 {
     QDir().mkpath(folder);
-    m_lock = std::make_unique<QLockFile>(folder + u'/' + m_name);
-    // Only a lock whose process has ended is stale, however long this instance runs.
-    m_lock->setStaleLockTime(0);
-    m_lock->tryLock(0);
+    const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QByteArray taking = QFile::encodeName(folder + u'/' + name + u".taking"_qs);
+    const QByteArray locked = QFile::encodeName(folder + u'/' + name + lockSuffix);
+    const int fd = ::open(taking.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::rename(taking.constData(), locked.constData()) != 0) {
+        ::unlink(taking.constData());
+        ::close(fd);
+        return;
+    }
+    m_fd = fd;
+    m_name = name + lockSuffix;
 }
 
-InstanceLock::~InstanceLock() = default;
+InstanceLock::~InstanceLock()
+{
+    if (m_fd < 0)
+        return;
+    ::unlink(QFile::encodeName(m_folder + u'/' + m_name).constData());
+    ::close(m_fd);
+}
 
 bool InstanceLock::held() const
 {
-    return m_lock->isLocked();
+    return m_fd >= 0;
 }
 
 bool InstanceLock::othersRunning() const
 {
     for (const QString& entry : entriesOf(m_folder, QDir::Files)) {
-        if (entry == m_name || !entry.endsWith(lockSuffix))
+        if (entry == m_name)
             continue;
-        QLockFile other(m_folder + u'/' + entry);
-        other.setStaleLockTime(0);
-        // Taking it succeeds only when its instance has ended; letting go removes the file.
-        if (other.tryLock(0)) {
-            other.unlock();
+        const QByteArray path = QFile::encodeName(m_folder + u'/' + entry);
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
             continue;
-        }
-        return true;
+        // Taking it succeeds only when its instance has ended: the file is then left over.
+        const bool ended = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (ended)
+            ::unlink(path.constData());
+        ::close(fd);
+        if (!ended)
+            return true;
     }
     return false;
 }

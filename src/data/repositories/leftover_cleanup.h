@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <memory>
-
-class QLockFile;
 
 namespace lirafon {
 
@@ -16,7 +13,7 @@ class FileStore;
 // atomic write may leave its temporary beside the file it was replacing.
 namespace LeftoverCleanup {
 
-// Held by a running instance for the whole run: a lock file of its own in the folder, so that
+// Held by a running instance for the whole run: a locked file of its own in the folder, so that
 // a starting instance can tell whether another one runs.
 class InstanceLock
 {
@@ -29,14 +26,14 @@ public:
 
     // False when the lock file could not be made: other instances cannot see this one.
     bool held() const;
-    // Whether another instance holds a lock in the folder. The lock files of instances that
-    // ended without releasing theirs are removed on the way.
+    // Whether another instance holds a lock in the folder. The files of instances that ended
+    // without removing theirs are removed on the way.
     bool othersRunning() const;
 
 private:
     QString m_folder;
     QString m_name;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_fd = -1;
 };
 
 // The folder of the instances' lock files.

@@ -66,4 +66,10 @@ TEST(LeftoverCleanup, AnInstanceSeesTheOthersThatRun)
     first.reset();
     EXPECT_FALSE(second.othersRunning());
     EXPECT_EQ(entriesOf(folder).size(), 1);
+
+    // What an instance killed before letting go leaves: a file nobody holds, whatever its name.
+    writeFile(folder + u"/ended.lock"_qs, "");
+    writeFile(folder + u"/ended.taking"_qs, "");
+    EXPECT_FALSE(second.othersRunning());
+    EXPECT_EQ(entriesOf(folder).size(), 1);
 }
