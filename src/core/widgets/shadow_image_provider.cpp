@@ -119,12 +119,12 @@ quint32 coverage(const ShadowId& shadow, double x, double y)
 
 ShadowImageProvider::ShadowImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
-int ShadowImageProvider::reach(double blur)
+int ShadowImageProvider::margin(double blur)
 {
     int reach = 0;
     for (const Box& box : boxesFor(blur))
         reach += box.before;
-    return reach;
+    return reach + 1;
 }
 
 QString ShadowImageProvider::idFor(QSize box, double radius, double blur, const QColor& color)
@@ -142,7 +142,7 @@ QImage ShadowImageProvider::render(const QString& id)
     const std::optional<ShadowId> shadow = parse(id);
     if (!shadow)
         return {};
-    const int margin = reach(shadow->blur);
+    const int margin = ShadowImageProvider::margin(shadow->blur);
     const QSize size = shadow->box + QSize(2 * margin, 2 * margin);
 
     const int w = size.width();
@@ -165,20 +165,19 @@ QImage ShadowImageProvider::render(const QString& id)
             rows[qsizetype(y) * w + x] = quint32(columns[qsizetype(x) * h + y] * toFixed + 0.5);
     blurCells(rows.data(), h, w, boxes, columns.data());
 
-    // The blurred coverage in the shadow's colour, through a table of its 256 opacities.
-    std::array<QRgb, 256> colors;
-    for (int opacity = 0; opacity < 256; ++opacity) {
-        QColor color = shadow->color;
-        color.setAlpha(int(shadow->color.alpha() * opacity / 255.0 + 0.5));
-        colors[opacity] = qPremultiply(color.rgba());
-    }
-    const double toOpacity = 1.0 / (256.0 * gain);
+    // The blurred coverage as the shadow's opacity, each opacity's premultiplied pixel made once.
+    const int opacity = shadow->color.alpha();
+    std::vector<QRgb> pixels(opacity + 1);
+    const QRgb rgb = shadow->color.rgb();
+    for (int alpha = 0; alpha <= opacity; ++alpha)
+        pixels[alpha] = qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha));
+    const double toAlpha = opacity / (255.0 * 256.0 * gain);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const quint32* sums = rows.data() + qsizetype(y) * w;
         for (int x = 0; x < w; ++x)
-            line[x] = colors[std::min(int(sums[x] * toOpacity + 0.5), 255)];
+            line[x] = pixels[std::min(int(sums[x] * toAlpha + 0.5), opacity)];
     }
     return image;
 }

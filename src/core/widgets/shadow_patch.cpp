@@ -11,7 +11,7 @@ ShadowPatch ShadowPatch::of(const BoxShadow& shadow, double radius, QSizeF box)
     if (box.width() < 1 || box.height() < 1 || shadow.color.alpha() == 0)
         return {};
     radius = std::clamp(radius, 0.0, std::min(box.width(), box.height()) / 2);
-    const int margin = ShadowImageProvider::reach(shadow.blur);
+    const int margin = ShadowImageProvider::margin(shadow.blur);
     // How far in from a side the corners and the blur still change the shadow.
     const int corner = int(std::ceil(radius)) + margin;
     const auto side = [corner, margin](double length, int& border) {

@@ -56,31 +56,31 @@ TEST(ShadowPatch, StretchesOnlyTheSidesLongEnoughForTheCornersAndTheBlur)
         int borderX;
         int borderY;
     };
-    // A blur of 24 reaches 33 pixels, 12 reaches 15, 28 reaches 38.
+    // A blur of 24 reaches 33 pixels, 12 reaches 15, 28 reaches 38; the margin is one more.
     const Case cases[] = {
-        {"card", {brandGlow, 0, 10, 24}, 20, {300, 120}, {107, 107}, 86, 86},
-        {"large card, same image", {brandGlow, 0, 10, 24}, 20, {900, 400}, {107, 107}, 86, 86},
-        {"menu button", {brandGlow, 0, 4, 12}, 12, {200, 40}, {55, 40}, 42, 0},
-        {"pill", {brandGlow, 0, 12, 28}, 20, {160.4, 40}, {117, 40}, 96, 0},
+        {"card", {brandGlow, 0, 10, 24}, 20, {300, 120}, {109, 109}, 88, 88},
+        {"large card, same image", {brandGlow, 0, 10, 24}, 20, {900, 400}, {109, 109}, 88, 88},
+        {"menu button", {brandGlow, 0, 4, 12}, 12, {200, 40}, {57, 40}, 44, 0},
+        {"pill", {brandGlow, 0, 12, 28}, 20, {160.4, 40}, {119, 40}, 98, 0},
         {"circle", {brandGlow, 0, 10, 24}, 28, {56, 56}, {56, 56}, 0, 0},
         {"radius past half the box", {brandGlow, 0, 10, 24}, 90, {56.4, 56.4}, {56, 56}, 0, 0},
-        {"no blur", {brandGlow, 2, 2, 0}, 0, {300, 80}, {1, 1}, 0, 0},
+        {"no blur", {brandGlow, 2, 2, 0}, 0, {300, 80}, {3, 3}, 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const ShadowPatch patch = ShadowPatch::of(c.shadow, c.radius, c.box);
-        const int margin = ShadowImageProvider::reach(c.shadow.blur);
+        const int margin = ShadowImageProvider::margin(c.shadow.blur);
         EXPECT_EQ(patch.borderX, c.borderX);
         EXPECT_EQ(patch.borderY, c.borderY);
         EXPECT_EQ(patch.rect, QRectF(c.shadow.dx - margin, c.shadow.dy - margin, c.box.width() + 2 * margin,
                                      c.box.height() + 2 * margin));
         EXPECT_EQ(imageOf(patch).size(), c.imageBox + QSize(2 * margin, 2 * margin));
     }
-    EXPECT_EQ(ShadowImageProvider::reach(24), 33);
-    EXPECT_EQ(ShadowImageProvider::reach(12), 15);
-    EXPECT_EQ(ShadowImageProvider::reach(28), 38);
-    EXPECT_EQ(ShadowImageProvider::reach(2), 2);
-    EXPECT_EQ(ShadowImageProvider::reach(0), 0);
+    EXPECT_EQ(ShadowImageProvider::margin(24), 34);
+    EXPECT_EQ(ShadowImageProvider::margin(12), 16);
+    EXPECT_EQ(ShadowImageProvider::margin(28), 39);
+    EXPECT_EQ(ShadowImageProvider::margin(2), 3);
+    EXPECT_EQ(ShadowImageProvider::margin(0), 1);
 }
 
 TEST(ShadowPatch, StretchedGivesTheShadowOfTheWholeBox)
@@ -107,31 +107,34 @@ TEST(ShadowPatch, DrawsNothingForAnEmptyBoxAClearColourOrAnotherValue)
 
 TEST(ShadowImage, IsTheBoxBlurredAsAGaussianOfHalfTheBlurInTheShadowsColour)
 {
-    const double blur = 24;
-    const double sigma = blur / 2;
-    const int margin = ShadowImageProvider::reach(blur);
-    const QSize box(200, 120);
-    const QImage image = ShadowImageProvider::render(ShadowImageProvider::idFor(box, 20, blur, brandGlow));
-    ASSERT_EQ(image.size(), box + QSize(2 * margin, 2 * margin));
-    ASSERT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
-    const int middleY = image.height() / 2;
+    const QSize box(200, 130);
+    for (const double blur : {2.0, 12.0, 24.0, 28.0, ShadowImageProvider::maxBlur}) {
+        SCOPED_TRACE(blur);
+        const double sigma = blur / 2;
+        const int margin = ShadowImageProvider::margin(blur);
+        const QImage image = ShadowImageProvider::render(ShadowImageProvider::idFor(box, 20, blur, brandGlow));
+        ASSERT_EQ(image.size(), box + QSize(2 * margin, 2 * margin));
+        ASSERT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+        const int middleY = image.height() / 2;
 
-    // Inside, farther from the sides than the blur reaches: the colour itself.
-    EXPECT_EQ(image.pixel(image.width() / 2, middleY), qPremultiply(brandGlow.rgba()));
-    // Across a straight side the Gaussian's profile: half at the side, fading out within 3 sigma.
-    for (int inside = -margin; inside < margin; ++inside) {
-        const double expected = brandGlow.alpha() * 0.5 * std::erfc(-(inside + 0.5) / (sigma * std::sqrt(2.0)));
-        EXPECT_NEAR(alphaAt(image, margin + inside, middleY), expected, 0.02 * brandGlow.alpha()) << inside;
-    }
-    EXPECT_NEAR(alphaAt(image, margin - 1, middleY) + alphaAt(image, margin, middleY), brandGlow.alpha(), 1);
-    // The blur ends within the margin: the image's outer ring is clear, so nothing is cut off.
-    for (int x = 0; x < image.width(); ++x) {
-        EXPECT_EQ(image.pixel(x, 0), 0u);
-        EXPECT_EQ(image.pixel(x, image.height() - 1), 0u);
-    }
-    for (int y = 0; y < image.height(); ++y) {
-        EXPECT_EQ(image.pixel(0, y), 0u);
-        EXPECT_EQ(image.pixel(image.width() - 1, y), 0u);
+        // Inside, farther from the sides than the blur reaches: the colour itself.
+        EXPECT_EQ(image.pixel(image.width() / 2, middleY), qPremultiply(brandGlow.rgba()));
+        // Across a straight side the Gaussian's profile (to the 3 % three box blurs promise): half
+        // at the side, fading out within 3 sigma.
+        for (int inside = -margin; inside < margin; ++inside) {
+            const double expected = brandGlow.alpha() * 0.5 * std::erfc(-(inside + 0.5) / (sigma * std::sqrt(2.0)));
+            EXPECT_NEAR(alphaAt(image, margin + inside, middleY), expected, 0.03 * brandGlow.alpha()) << inside;
+        }
+        EXPECT_NEAR(alphaAt(image, margin - 1, middleY) + alphaAt(image, margin, middleY), brandGlow.alpha(), 1);
+        // The blur ends within the margin: the image's outer ring is clear, nothing is cut off.
+        for (int x = 0; x < image.width(); ++x) {
+            EXPECT_EQ(image.pixel(x, 0), 0u);
+            EXPECT_EQ(image.pixel(x, image.height() - 1), 0u);
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            EXPECT_EQ(image.pixel(0, y), 0u);
+            EXPECT_EQ(image.pixel(image.width() - 1, y), 0u);
+        }
     }
 }
 
@@ -151,7 +154,7 @@ TEST(ShadowImage, IsSymmetric)
 
 TEST(ShadowImage, OfACircleIsRound)
 {
-    const int margin = ShadowImageProvider::reach(24);
+    const int margin = ShadowImageProvider::margin(24);
     const QImage circle = ShadowImageProvider::render(ShadowImageProvider::idFor({56, 56}, 28, 24, brandGlow));
     const QImage square = ShadowImageProvider::render(ShadowImageProvider::idFor({56, 56}, 0, 24, brandGlow));
     const int centre = margin + 28;
