@@ -104,6 +104,23 @@ Item {
             }
         }
 
+        function test_a_bar_destination_builds_its_tooltip_when_hovered() {
+            const bar = createTemporaryObject(barComponent, root, { width: 600, y: root.height - 68 })
+            waitForRendering(bar)
+            const item = destinationsOf(bar)[1]
+            const tip = Array.from(item.children).find(child => String(child).startsWith("LazyToolTip"))
+            compare(tip.item, null)
+            mouseMove(item, item.width / 2, item.height / 2)
+            verify(item.hovered)
+            tryVerify(() => tip.item !== null && tip.item.opened, 2000)
+            compare(tip.item.text, item.label)
+            compare(tip.item.parent, item)
+            fuzzyCompare(tip.item.x, (item.width - tip.item.width) / 2, 0.5)
+            verify(tip.item.y < 0)
+            mouseMove(bar, 1, -20)
+            tryVerify(() => !tip.item.visible, 2000)
+        }
+
         function test_the_fit_measures_label_medium_at_the_capped_scale() {
             testLanguage.use("de")
             const style = Theme.typographyAt(1.3).labelMedium

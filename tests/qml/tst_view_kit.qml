@@ -23,6 +23,7 @@ Item {
     Component { id: sectionLabel; SectionLabel { caption: "Lecture" } }
     Component { id: icon; AppIcon { name: "info"; filled: true } }
     Component { id: text; AppText {} }
+    Component { id: gradientBox; DiagonalGradientBox { width: 200; height: 100; radius: 20; startColor: "#ff0000"; endColor: "#0000ff" } }
 
     TestCase {
         name: "ViewKit"
@@ -132,7 +133,10 @@ Item {
             verify(!button.active)
             tryCompare(button, "opacity", 0.75, 1000)
             const content = button.contentItem
-            verify(findChildOfType(content, "ProgressRing").visible)
+            const ring = findChildOfType(content, "ProgressRing")
+            verify(ring.visible)
+            verify(ring.children[0].item !== null, "the turning arc is built")
+            verify(!findChildOfType(content, "AppIcon").visible)
             verify(findText(content, "Import…") !== null)
             mouseClick(button)
             compare(taps, 0)
@@ -143,9 +147,41 @@ Item {
 
             button.loading = false
             verify(button.active)
+            verify(findChildOfType(content, "AppIcon").visible)
+            compare(ring.children[0].item, null)
             tryCompare(button, "opacity", 1, 1000)
             mouseClick(button)
             compare(taps, 1)
+        }
+
+        function test_a_ring_is_built_only_while_it_shows() {
+            const button = createTemporaryObject(primaryButton, root)
+            const ring = findChildOfType(button.contentItem, "ProgressRing")
+            verify(!ring.visible)
+            compare(ring.children[0].item, null)
+            button.loading = true
+            const arc = ring.children[0].item
+            verify(arc !== null)
+            compare(arc.width, 18)
+            compare(arc.stroke, 2.2)
+            compare(arc.ring, ring)
+        }
+
+        function test_the_gradient_box_runs_from_corner_to_corner() {
+            const box = createTemporaryObject(gradientBox, root)
+            waitForRendering(box)
+            const image = grabImage(box)
+            // At a pixel's centre, the gradient is at (x·w + y·h) / (w² + h²).
+            for (const p of [{ x: 100, y: 50 }, { x: 180, y: 10 }, { x: 20, y: 80 }, { x: 40, y: 10 }, { x: 160, y: 90 }]) {
+                const t = ((p.x + 0.5) * 200 + (p.y + 0.5) * 100) / (200 * 200 + 100 * 100)
+                const colour = image.pixel(p.x, p.y)
+                fuzzyCompare(colour.r, 1 - t, 0.02)
+                fuzzyCompare(colour.b, t, 0.02)
+                compare(colour.a, 1)
+            }
+            // The corners are rounded off: the white window shows there (the gradient has no green).
+            verify(image.pixel(1, 1).g > 0.9)
+            verify(image.pixel(198, 98).g > 0.9)
         }
 
         function test_primary_button_without_icon_has_no_leading_gap() {

@@ -28,6 +28,7 @@ SvgIcon {
     implicitWidth: size
     implicitHeight: size
     color: Theme.palette.textSecondary
-    mirrored: LayoutMirroring.enabled && pointsAlongText(name)
+    // The name first: reading the mirroring builds an attached object, which most icons never need.
+    mirrored: pointsAlongText(name) && LayoutMirroring.enabled
     Accessible.ignored: true
 }

@@ -31,8 +31,9 @@ T.AbstractButton {
         }
     }
 
-    AppToolTip {
+    LazyToolTip {
+        control: root
         text: root.tooltip
-        visible: root.hovered && text !== ""
+        shown: root.hovered && text !== ""
     }
 }

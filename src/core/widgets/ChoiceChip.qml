@@ -74,8 +74,9 @@ T.AbstractButton {
         }
     }
 
-    AppToolTip {
+    LazyToolTip {
+        control: root
         text: root.tooltip
-        visible: root.hovered && text !== ""
+        shown: root.hovered && text !== ""
     }
 }

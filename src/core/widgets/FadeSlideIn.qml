@@ -25,11 +25,10 @@ T.Control {
         easing.type: Easing.OutQuint
     }
 
+    // Started with the control; without a delay it fires on the next turn of the event loop.
     Timer {
-        id: delayTimer
         interval: root.delay
+        running: true
         onTriggered: entrance.start()
     }
-
-    Component.onCompleted: delay > 0 ? delayTimer.start() : entrance.start()
 }

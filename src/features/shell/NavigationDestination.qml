@@ -77,8 +77,9 @@ T.AbstractButton {
         }
     }
 
-    AppToolTip {
+    LazyToolTip {
+        control: destination
         text: destination.tooltip
-        visible: destination.hovered && text !== ""
+        shown: destination.hovered && text !== ""
     }
 }

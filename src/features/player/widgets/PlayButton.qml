@@ -94,9 +94,10 @@ PressableScale {
             }
         }
 
-        AppToolTip {
+        LazyToolTip {
+            control: parent
             text: root.semanticsLabel
-            visible: root.hovered
+            shown: root.hovered
         }
     }
 }

@@ -51,9 +51,10 @@ Rectangle {
                 Accessible.name: "Choisir une photo existante"
                 onClicked: Scan.requestPage("gallery")
 
-                AppToolTip {
+                LazyToolTip {
+                    control: galleryIconButton
                     text: "Choisir une photo existante"
-                    visible: galleryIconButton.hovered
+                    shown: galleryIconButton.hovered
                 }
             }
         }

@@ -1,0 +1,24 @@
+import QtQuick
+import Lirafon
+
+// The theme's tooltip for `control`, built the first time it is to show and kept from then on,
+// so a control that is never hovered pays for an empty item only.
+Loader {
+    id: root
+
+    required property Item control
+    property string text
+    // Whether it shows now (after the tooltip's delay), e.g. while the control is hovered.
+    property bool shown: false
+
+    // Built on its first showing (also when it shows from the start), then kept.
+    active: false
+    onShownChanged: if (shown)
+        active = true
+
+    sourceComponent: AppToolTip {
+        parent: root.control
+        text: root.text
+        visible: root.shown
+    }
+}
