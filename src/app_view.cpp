@@ -5,6 +5,7 @@
 #include "core/theme/theme_controller.h"
 #include "core/utils/clock.h"
 #include "core/widgets/packaged_image_provider.h"
+#include "core/widgets/shadow_image_provider.h"
 #include "core/widgets/strings_bridge.h"
 #include "data/local/app_database.h"
 #include "data/local/file_store.h"
@@ -107,6 +108,7 @@ std::unique_ptr<AppView> AppView::create(Options options)
     // Where the module's QML files are; Qt 6.4 does not look there by itself.
     view->m_engine->addImportPath(u"qrc:/qt/qml"_qs);
     view->m_engine->addImageProvider(QString::fromLatin1(PackagedImageProvider::name), new PackagedImageProvider);
+    view->m_engine->addImageProvider(QString::fromLatin1(ShadowImageProvider::name), new ShadowImageProvider);
     view->start(std::move(options));
     const QList<QObject*> roots = view->m_engine->rootObjects();
     view->m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());

@@ -2,6 +2,7 @@
 #include "core/i18n/app_language.h"
 #include "core/widgets/failure_value.h"
 #include "core/widgets/packaged_image_provider.h"
+#include "core/widgets/shadow_image_provider.h"
 #include "core/widgets/strings_bridge.h"
 
 #include <QCoreApplication>
@@ -68,9 +69,11 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        // As the application's view has it: the rail's logo comes from there.
+        // As the application's view has them: the rail's logo and the shadows come from there.
         engine->addImageProvider(QString::fromLatin1(lirafon::PackagedImageProvider::name),
                                  new lirafon::PackagedImageProvider);
+        engine->addImageProvider(QString::fromLatin1(lirafon::ShadowImageProvider::name),
+                                 new lirafon::ShadowImageProvider);
         engine->rootContext()->setContextProperty(QStringLiteral("testFailures"), new TestFailures(engine));
         auto* language = new TestLanguage(engine);
         QQmlEngine::setContextForObject(language, engine->rootContext());

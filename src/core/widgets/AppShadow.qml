@@ -1,8 +1,8 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects as Effects
 import Lirafon
 
-// The shadows of a rounded box, drawn behind it: place it first, filling the box.
+// The shadows of a rounded box, drawn behind it: place it first, filling the box. Each shadow is
+// an image made once for its corner radius, blur and colour, stretched along the box's sides.
 Item {
     id: root
 
@@ -11,17 +11,23 @@ Item {
     property real radius: 0
 
     Repeater {
-        model: root.shadows
-        Effects.RectangularGlow {
-            required property var modelData
-            x: modelData.dx
-            y: modelData.dy
-            width: root.width
-            height: root.height
-            glowRadius: modelData.blur / 2
-            spread: 0
-            cornerRadius: root.radius + glowRadius
-            color: modelData.color
+        // By count: a change of colour (a theme change blends them) changes the images, not the items.
+        model: root.shadows.length
+
+        BorderImage {
+            required property int index
+            readonly property shadowPatch patch: ShadowPatches.forBox(root.shadows[index], root.radius,
+                                                                      root.width, root.height)
+
+            x: patch.rect.x
+            y: patch.rect.y
+            width: patch.rect.width
+            height: patch.rect.height
+            source: patch.source
+            border.left: patch.borderX
+            border.right: patch.borderX
+            border.top: patch.borderY
+            border.bottom: patch.borderY
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "core/widgets/shadow_image_provider.h"
 #include "data/local/recording_dao.h"
 #include "data/services/audio_focus_service.h"
 #include "data/services/preferences_service.h"
@@ -57,6 +58,8 @@ protected:
         m_previousHandler = qInstallMessageHandler(&collectWarnings);
         m_focus.configure();
         m_engine.addImportPath(u"qrc:/qt/qml"_qs);
+        // As the application's view has it: the shadows come from there.
+        m_engine.addImageProvider(QString::fromLatin1(ShadowImageProvider::name), new ShadowImageProvider);
         m_window.resize(480, 1800);
     }
 
