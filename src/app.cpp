@@ -278,6 +278,15 @@ KeepAwakeSwitch& LirafonApp::keepAwake()
     return *m_keepAwake;
 }
 
+void LirafonApp::attachAudioHandler(std::unique_ptr<LirafonAudioHandler> handler)
+{
+    if (m_audioHandler)
+        m_audioHandler->detach();
+    m_audioHandler = std::move(handler);
+    if (m_audioHandler && m_player)
+        m_audioHandler->attach(*m_player);
+}
+
 void LirafonApp::followPlayer(PlayerController& player)
 {
     if (m_audioHandler)

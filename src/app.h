@@ -73,6 +73,9 @@ public:
     AudioFocusService& audioFocus() { return *m_audioFocus; }
     // None without a media notification.
     LirafonAudioHandler* audioHandler() { return m_audioHandler.get(); }
+    // Takes the media notification made after start-up (none when it could not start); it
+    // follows the player from then on.
+    void attachAudioHandler(std::unique_ptr<LirafonAudioHandler> handler);
     Clock& clock() { return m_clock; }
 
     // The application is leaving (its window closed, or it was told to end): the reading stops,

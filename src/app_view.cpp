@@ -78,6 +78,26 @@ void releaseStartUpMemory(QQuickWindow& window)
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
+// The media notification (the session bus, its name and objects) waits until the first frame is
+// out: nothing needs it before, and the bus can be slow to answer.
+void publishMediaNotificationLater(LirafonApp& app, QQuickWindow& window)
+{
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &app,
+        [&app, window = &window] {
+            app.attachAudioHandler(startAudioService());
+            if (LirafonAudioHandler* handler = app.audioHandler()) {
+                // A click on the media notification brings the window forward.
+                QObject::connect(handler, &MprisService::raiseRequested, window, [window] {
+                    window->show();
+                    window->raise();
+                    window->requestActivate();
+                });
+            }
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
 // Views load nothing from the network: only resources and local files get through.
 class LocalOnly final : public QQmlAbstractUrlInterceptor
 {
@@ -115,15 +135,8 @@ std::unique_ptr<AppView> AppView::create(Options options)
     if (!view->m_window)
         return nullptr;
     releaseStartUpMemory(*view->m_window);
-    if (LirafonAudioHandler* handler = view->m_app ? view->m_app->audioHandler() : nullptr) {
-        // A click on the media notification brings the window forward.
-        QQuickWindow* window = view->m_window;
-        QObject::connect(handler, &MprisService::raiseRequested, window, [window] {
-            window->show();
-            window->raise();
-            window->requestActivate();
-        });
-    }
+    if (view->m_app)
+        publishMediaNotificationLater(*view->m_app, *view->m_window);
     return view;
 }
 
@@ -148,12 +161,10 @@ void AppView::start(Options options)
         return;
     }
     LeftoverCleanup::atStartUp(*fileStore, *database);
-    std::unique_ptr<LirafonAudioHandler> audioHandler = startAudioService();
     auto audioFocus = std::make_unique<AudioFocusService>();
     audioFocus->configure();
-    m_app = std::make_unique<LirafonApp>(std::move(preferences), std::move(fileStore), std::move(database),
-                                         std::move(audioHandler), std::move(audioFocus),
-                                         options.clock ? *options.clock : Clock::system(),
+    m_app = std::make_unique<LirafonApp>(std::move(preferences), std::move(fileStore), std::move(database), nullptr,
+                                         std::move(audioFocus), options.clock ? *options.clock : Clock::system(),
                                          std::move(options.speechEngine), std::move(options.recognizer));
     m_engine->load(mainView);
     // After the load, which registers the module's types; before the window is shown.

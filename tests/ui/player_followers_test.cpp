@@ -117,3 +117,19 @@ TEST_F(PlayerFollowersTest, ANewContentInThePlayerClearsTheReadersSearch)
     clock.advance(ReaderController::searchPauseMs);
     EXPECT_TRUE(reader.hits().isEmpty());
 }
+
+TEST_F(PlayerFollowersTest, AMediaNotificationAttachedAfterStartUpFollowsTheApplicationsPlayer)
+{
+    // As the view does once its first frame is out: the notification made then takes over.
+    const QString before = app->audioHandler()->busName();
+    app->attachAudioHandler(startAudioService(bus.connect(u"late"_qs)));
+    ASSERT_TRUE(app->audioHandler());
+    test::MprisClient client(bus.connect(u"client"_qs), app->audioHandler()->busName());
+    EXPECT_EQ(client.player(u"PlaybackStatus"_qs), u"Stopped"_qs);
+
+    test::runTask(app->player().open(content(u"d-1"_qs, u"Un deux trois."_qs)));
+    clock.advance(0);
+    EXPECT_EQ(client.player(u"PlaybackStatus"_qs), u"Paused"_qs);
+    EXPECT_EQ(client.player(u"Metadata"_qs).toMap().value(u"xesam:album"_qs), u"Titre d-1"_qs);
+    EXPECT_FALSE(bus.connect(u"observer"_qs).interface()->isServiceRegistered(before).value());
+}
