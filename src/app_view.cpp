@@ -68,34 +68,38 @@ void prepareToolkit()
     }
 }
 
+// Runs `step` once, on the event loop, after the window's first frame is out: for work that the
+// first frame does not need.
+template <typename Step>
+void afterFirstFrame(QQuickWindow& window, QObject& context, Step step)
+{
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &context, std::move(step),
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
 // Start-up frees much of what it allocated (the views' compilation, decoded images, the engines'
 // set-up), but the allocator keeps freed pages; once the first frame is out they go back to the
 // system.
 void releaseStartUpMemory(QQuickWindow& window)
 {
-    QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window, [] { QTimer::singleShot(0, [] { malloc_trim(0); }); },
-        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    afterFirstFrame(window, window, [] { QTimer::singleShot(0, [] { malloc_trim(0); }); });
 }
 
 // The media notification (the session bus, its name and objects) waits until the first frame is
 // out: nothing needs it before, and the bus can be slow to answer.
 void publishMediaNotificationLater(LirafonApp& app, QQuickWindow& window)
 {
-    QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &app,
-        [&app, window = &window] {
-            app.attachAudioHandler(startAudioService());
-            if (LirafonAudioHandler* handler = app.audioHandler()) {
-                // A click on the media notification brings the window forward.
-                QObject::connect(handler, &MprisService::raiseRequested, window, [window] {
-                    window->show();
-                    window->raise();
-                    window->requestActivate();
-                });
-            }
-        },
-        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    afterFirstFrame(window, app, [&app, window = &window] {
+        app.attachAudioHandler(startAudioService());
+        if (LirafonAudioHandler* handler = app.audioHandler()) {
+            // A click on the media notification brings the window forward.
+            QObject::connect(handler, &MprisService::raiseRequested, window, [window] {
+                window->show();
+                window->raise();
+                window->requestActivate();
+            });
+        }
+    });
 }
 
 // Views load nothing from the network: only resources and local files get through.
