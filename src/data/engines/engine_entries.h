@@ -9,6 +9,8 @@ namespace lirafon {
 class AacFileEncoder;
 class PdfDocument;
 class TextRecognizer;
+struct ExtractionInput;
+struct ExtractionResult;
 } // namespace lirafon
 
 #define LIRAFON_ENGINE_ENTRY extern "C" __attribute__((visibility("default")))
@@ -22,3 +24,6 @@ LIRAFON_ENGINE_ENTRY lirafon::TextRecognizer* lirafon_engine_make_recognizer();
 
 // aac.so: an encoder writing a new file at `path`; throws EncoderError.
 LIRAFON_ENGINE_ENTRY lirafon::AacFileEncoder* lirafon_engine_open_aac_file(const QString& path);
+
+// office.so: the EPUB, DOCX, XLSX or PPTX document of `input`; throws ExtractionException.
+LIRAFON_ENGINE_ENTRY lirafon::ExtractionResult lirafon_engine_extract_packaged(const lirafon::ExtractionInput& input);

@@ -19,6 +19,7 @@ TEST(EngineLibrary, LoadsEachEngineAndNamesWhatIsMissing)
         {"pdf", "lirafon_engine_open_pdf", true, ""},
         {"ocr", "lirafon_engine_make_recognizer", true, ""},
         {"aac", "lirafon_engine_open_aac_file", true, ""},
+        {"office", "lirafon_engine_extract_packaged", true, ""},
         {"nothing", "lirafon_engine_open_pdf", false, "nothing.so"},
         {"pdf", "lirafon_engine_missing", false, "lirafon_engine_missing"},
     };
