@@ -14,7 +14,9 @@ std::unique_ptr<PdfDocument> openPdfDocument(const QByteArray& bytes)
 
 ExtractionResult extractPackagedDocument(const ExtractionInput& input)
 {
-    return lirafon_engine_extract_packaged(input);
+    ExtractionResult result;
+    lirafon_engine_extract_packaged(input, result);
+    return result;
 }
 
 } // namespace lirafon

@@ -25,5 +25,7 @@ LIRAFON_ENGINE_ENTRY lirafon::TextRecognizer* lirafon_engine_make_recognizer();
 // aac.so: an encoder writing a new file at `path`; throws EncoderError.
 LIRAFON_ENGINE_ENTRY lirafon::AacFileEncoder* lirafon_engine_open_aac_file(const QString& path);
 
-// office.so: the EPUB, DOCX, XLSX or PPTX document of `input`; throws ExtractionException.
-LIRAFON_ENGINE_ENTRY lirafon::ExtractionResult lirafon_engine_extract_packaged(const lirafon::ExtractionInput& input);
+// office.so: the EPUB, DOCX, XLSX or PPTX document of `input`, into `result` (a C++ result cannot
+// be returned with C linkage); throws ExtractionException.
+LIRAFON_ENGINE_ENTRY void lirafon_engine_extract_packaged(const lirafon::ExtractionInput& input,
+                                                          lirafon::ExtractionResult& result);

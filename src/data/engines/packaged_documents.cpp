@@ -10,9 +10,12 @@
 #include "data/services/extractors/extraction_exception.h"
 #include "data/services/extractors/extraction_input.h"
 
-lirafon::ExtractionResult lirafon_engine_extract_packaged(const lirafon::ExtractionInput& input)
+namespace lirafon {
+
+namespace {
+
+ExtractionResult extractPackaged(const ExtractionInput& input)
 {
-    using namespace lirafon;
     switch (static_cast<DocumentFormat>(input.formatIndex)) {
     case DocumentFormat::epub:
         return extractEpub(input.bytes);
@@ -27,4 +30,13 @@ lirafon::ExtractionResult lirafon_engine_extract_packaged(const lirafon::Extract
     }
     throw ExtractionException(u"Format sans lecteur de documents bureautiques : "_qs +
                               QString::number(input.formatIndex));
+}
+
+} // namespace
+
+} // namespace lirafon
+
+void lirafon_engine_extract_packaged(const lirafon::ExtractionInput& input, lirafon::ExtractionResult& result)
+{
+    result = lirafon::extractPackaged(input);
 }

@@ -16,7 +16,9 @@ ExtractionResult extractPackagedDocument(const ExtractionInput& input)
     if (!extract)
         throw ExtractionException(u"Document illisible : le lecteur de documents bureautiques manque ("_qs + failure +
                                   u")"_qs);
-    return extract(input);
+    ExtractionResult result;
+    extract(input, result);
+    return result;
 }
 
 } // namespace lirafon
