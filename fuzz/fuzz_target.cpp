@@ -2,8 +2,8 @@
 // finding when the extraction breaks one of the rules of support/extraction_invariants.h, or
 // when the sanitizers, the time limit or the memory limit stop it.
 
+#include "data/engines/office/zip_archive.h"
 #include "data/services/extractors/extraction_exception.h"
-#include "data/services/extractors/zip_archive.h"
 #include "support/extraction_invariants.h"
 #include "support/zip_fixture.h"
 

@@ -15,6 +15,8 @@ class AudioOutput;
 class EspeakWorker;
 class PdfDocument;
 class TextRecognizer;
+struct ExtractionInput;
+struct ExtractionResult;
 } // namespace lirafon
 
 #define LIRAFON_ENGINE_ENTRY extern "C" __attribute__((visibility("default")))
@@ -41,3 +43,8 @@ LIRAFON_ENGINE_ENTRY lirafon::AudioFilePlayer* lirafon_engine_make_audio_file_pl
 // media.so: the camera to photograph pages with, as a QCameraDevice: the back-facing one when
 // there is one, else the system's default; left null when the machine has none.
 LIRAFON_ENGINE_ENTRY void lirafon_engine_find_page_camera(QVariant& device);
+
+// office.so: the EPUB, DOCX, XLSX or PPTX document of `input`, into `result` (a C++ result cannot
+// be returned with C linkage); throws ExtractionException.
+LIRAFON_ENGINE_ENTRY void lirafon_engine_extract_packaged(const lirafon::ExtractionInput& input,
+                                                          lirafon::ExtractionResult& result);

@@ -24,6 +24,7 @@ TEST(EngineLibrary, LoadsEachEngineAndNamesWhatIsMissing)
         {"media", "lirafon_engine_make_audio_capture", true, ""},
         {"media", "lirafon_engine_make_audio_file_player", true, ""},
         {"media", "lirafon_engine_find_page_camera", true, ""},
+        {"office", "lirafon_engine_extract_packaged", true, ""},
         {"nothing", "lirafon_engine_open_pdf", false, "nothing.so"},
         {"pdf", "lirafon_engine_missing", false, "lirafon_engine_missing"},
     };

@@ -1,4 +1,8 @@
 #include "core/errors/app_failure.h"
+#include "data/engines/office/docx_extractor.h"
+#include "data/engines/office/epub_extractor.h"
+#include "data/engines/office/slides_extractor.h"
+#include "data/engines/office/spreadsheet_extractor.h"
 #include "data/services/extractors/extract_document.h"
 #include "data/services/extractors/extraction_exception.h"
 #include "data/services/text_extraction_service.h"
@@ -68,6 +72,45 @@ TEST(TextExtraction, AnExtractorErrorBecomesCorruptedWithItsCause)
     cause = nullptr;
     EXPECT_EQ(failureOf(pdf.left(pdf.size() / 2), DocumentFormat::pdf, &cause), FailureKind::corrupted);
     EXPECT_THROW(std::rethrow_exception(cause), ExtractionException);
+}
+
+// The packaged formats are read by the office engine, a library of its own: what it raises reaches
+// the import with its type and its message, as the same reader linked in here raises it.
+TEST(TextExtraction, AnOfficeEngineErrorReachesTheImportAsTheSameFailure)
+{
+    const QByteArray strayPart = makeZip({{u"other.xml"_qs, "<x/>"}});
+    const struct
+    {
+        DocumentFormat format;
+        QByteArray bytes;
+        ExtractionResult (*linked)(const QByteArray&);
+    } cases[] = {
+        {DocumentFormat::docx, strayPart, &extractDocx},
+        {DocumentFormat::spreadsheet, strayPart, &extractSpreadsheet},
+        {DocumentFormat::slides, strayPart, &extractSlides},
+        {DocumentFormat::epub, "pas une archive", &extractEpub},
+        {DocumentFormat::epub, strayPart, &extractEpub},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(enumName(c.format).toStdString());
+        QString linked;
+        try {
+            c.linked(c.bytes);
+        } catch (const ExtractionException& error) {
+            linked = error.message();
+        }
+        ASSERT_FALSE(linked.isEmpty());
+
+        std::exception_ptr cause;
+        EXPECT_EQ(failureOf(c.bytes, c.format, &cause), FailureKind::corrupted);
+        try {
+            std::rethrow_exception(cause);
+        } catch (const ExtractionException& error) {
+            EXPECT_EQ(error.message(), linked);
+        } catch (...) {
+            ADD_FAILURE() << "the cause is no ExtractionException";
+        }
+    }
 }
 
 TEST(TextExtraction, SmallFilesRunInPlaceAndLargeOnesGiveTheSameResultOnTheWorker)

@@ -4,15 +4,12 @@
 #include "data/models/document_format.h"
 #include "data/services/extractors/decode_text.h"
 #include "data/services/extractors/delimited_text_extractor.h"
-#include "data/services/extractors/docx_extractor.h"
-#include "data/services/extractors/epub_extractor.h"
 #include "data/services/extractors/extraction_exception.h"
 #include "data/services/extractors/json_extractor.h"
 #include "data/services/extractors/markdown_extractor.h"
+#include "data/services/extractors/packaged_document.h"
 #include "data/services/extractors/pdf_extractor.h"
 #include "data/services/extractors/prose_extractor.h"
-#include "data/services/extractors/slides_extractor.h"
-#include "data/services/extractors/spreadsheet_extractor.h"
 
 namespace lirafon {
 
@@ -33,17 +30,14 @@ ExtractionResult extractDocument(const ExtractionInput& input)
     case DocumentFormat::csv:
         return extractCsv(decodeText(input.bytes));
     case DocumentFormat::epub:
-        return extractEpub(input.bytes);
     case DocumentFormat::spreadsheet:
-        return extractSpreadsheet(input.bytes);
+    case DocumentFormat::docx:
+    case DocumentFormat::slides:
+        return extractPackagedDocument(input);
     case DocumentFormat::pdf:
         return extractPdf(input.bytes);
     case DocumentFormat::scan:
         break;
-    case DocumentFormat::docx:
-        return extractDocx(input.bytes);
-    case DocumentFormat::slides:
-        return extractSlides(input.bytes);
     }
     throw ExtractionException(u"Un scan se lit avec la reconnaissance de texte, pas avec un extracteur"_qs);
 }

@@ -1,7 +1,7 @@
 #include "core/utils/document_search.h"
 #include "core/utils/text_segmenter.h"
-#include "data/services/extractors/docx_extractor.h"
-#include "data/services/extractors/spreadsheet_extractor.h"
+#include "data/engines/office/docx_extractor.h"
+#include "data/engines/office/spreadsheet_extractor.h"
 #include "extraction_test_support.h"
 #include "support/office_fixture.h"
 

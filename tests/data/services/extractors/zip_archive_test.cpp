@@ -1,6 +1,6 @@
+#include "data/engines/office/zip_archive.h"
 #include "data/services/extractors/extraction_exception.h"
 #include "data/services/extractors/extraction_limits.h"
-#include "data/services/extractors/zip_archive.h"
 #include "support/zip_fixture.h"
 
 #include <gtest/gtest.h>

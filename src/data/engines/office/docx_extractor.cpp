@@ -1,12 +1,12 @@
-#include "data/services/extractors/docx_extractor.h"
+#include "data/engines/office/docx_extractor.h"
 
 #include "core/utils/white_space.h"
+#include "data/engines/office/office_paragraphs.h"
+#include "data/engines/office/xml_part.h"
+#include "data/engines/office/zip_archive.h"
 #include "data/services/extractors/decode_text.h"
 #include "data/services/extractors/document_builder.h"
 #include "data/services/extractors/extraction_exception.h"
-#include "data/services/extractors/office_paragraphs.h"
-#include "data/services/extractors/xml_part.h"
-#include "data/services/extractors/zip_archive.h"
 
 namespace lirafon {
 

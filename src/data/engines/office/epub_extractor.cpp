@@ -1,11 +1,11 @@
-#include "data/services/extractors/epub_extractor.h"
+#include "data/engines/office/epub_extractor.h"
 
+#include "data/engines/office/xhtml_section.h"
+#include "data/engines/office/xml_part.h"
+#include "data/engines/office/zip_archive.h"
 #include "data/services/extractors/document_builder.h"
 #include "data/services/extractors/extraction_exception.h"
 #include "data/services/extractors/extraction_limits.h"
-#include "data/services/extractors/xhtml_section.h"
-#include "data/services/extractors/xml_part.h"
-#include "data/services/extractors/zip_archive.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,8 +1,8 @@
-#include "data/services/extractors/office_paragraphs.h"
+#include "data/engines/office/office_paragraphs.h"
 
+#include "data/engines/office/xml_part.h"
 #include "data/services/extractors/extraction_exception.h"
 #include "data/services/extractors/extraction_limits.h"
-#include "data/services/extractors/xml_part.h"
 
 #include <algorithm>
 #include <string>

@@ -1,12 +1,12 @@
-#include "data/services/extractors/spreadsheet_extractor.h"
+#include "data/engines/office/spreadsheet_extractor.h"
 
 #include "core/utils/white_space.h"
+#include "data/engines/office/xml_part.h"
+#include "data/engines/office/zip_archive.h"
 #include "data/services/extractors/delimited_text_extractor.h"
 #include "data/services/extractors/document_builder.h"
 #include "data/services/extractors/extraction_exception.h"
 #include "data/services/extractors/extraction_limits.h"
-#include "data/services/extractors/xml_part.h"
-#include "data/services/extractors/zip_archive.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "data/services/extractors/zip_archive.h"
+#include "data/engines/office/zip_archive.h"
 
 #include "data/services/extractors/extraction_exception.h"
 #include "data/services/extractors/extraction_limits.h"

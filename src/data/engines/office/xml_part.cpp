@@ -1,4 +1,4 @@
-#include "data/services/extractors/xml_part.h"
+#include "data/engines/office/xml_part.h"
 
 #include "data/services/extractors/decode_text.h"
 

@@ -1,9 +1,9 @@
-#include "data/services/extractors/xhtml_section.h"
+#include "data/engines/office/xhtml_section.h"
 
 #include "core/utils/white_space.h"
+#include "data/engines/office/xml_part.h"
 #include "data/services/extractors/decode_text.h"
 #include "data/services/extractors/document_builder.h"
-#include "data/services/extractors/xml_part.h"
 
 #include <algorithm>
 #include <string_view>
