@@ -5,6 +5,8 @@
 
 #include <GL/gl.h>
 #include <GL/glx.h>
+#include <GL/glxext.h>
+#include <cstring>
 #include <fontconfig/fontconfig.h>
 
 namespace lirafon {
@@ -50,32 +52,68 @@ std::optional<OpenGlDriver> readDriver(Display* display, GLXFBConfig config)
     return driver;
 }
 
+// What a Mesa driver says of itself without a context (GLX_MESA_query_renderer); none from
+// another driver.
+std::optional<OpenGlDriver> queryMesaDriver(Display* display)
+{
+    const int screen = DefaultScreen(display);
+    const char* extensions = glXQueryExtensionsString(display, screen);
+    if (!extensions || !std::strstr(extensions, "GLX_MESA_query_renderer"))
+        return std::nullopt;
+    using QueryInteger = Bool (*)(Display*, int, int, int, unsigned int*);
+    using QueryString = const char* (*)(Display*, int, int, int);
+    const auto integer = reinterpret_cast<QueryInteger>(
+        glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXQueryRendererIntegerMESA")));
+    const auto string = reinterpret_cast<QueryString>(
+        glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXQueryRendererStringMESA")));
+    unsigned int release[3] = {};
+    if (!integer || !string || !integer(display, screen, 0, GLX_RENDERER_VERSION_MESA, release))
+        return std::nullopt;
+    return OpenGlDriver{QByteArray(string(display, screen, 0, GLX_RENDERER_DEVICE_ID_MESA)),
+                        QByteArray(string(display, screen, 0, GLX_RENDERER_VENDOR_ID_MESA)),
+                        "Mesa " + QByteArray::number(release[0]) + '.' + QByteArray::number(release[1]),
+                        QByteArray(glXGetClientString(display, GLX_VENDOR))};
+}
+
 } // namespace
 
 SystemWarmUp::SystemWarmUp()
 {
+    Display* display = nullptr;
+    if (drawsThroughGlx()) {
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        display = x11 ? x11->display() : nullptr;
+    }
+    // Written before any thread of ours runs: the libraries read the environment on them.
+    if (display && !qEnvironmentVariableIsSet("QT_OPENGL_NO_SANITY_CHECK")) {
+        qputenv("QT_OPENGL_NO_SANITY_CHECK", "1");
+        m_answersQtsTest = true;
+    }
+
     // Reads the configuration files and font caches once; Qt's font database finds them loaded.
     m_fonts = std::thread([] { FcInit(); });
 
-    if (!drawsThroughGlx())
-        return;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display* display = x11 ? x11->display() : nullptr;
     if (!display)
         return;
     // Asking the display for its frame-buffer configurations loads the driver and sets up its
     // screen, kept for the display's life; Qt asks again for the window and finds them ready.
     // Qt made Xlib thread-safe (XInitThreads) before it opened the display.
-    m_graphics = std::thread([this, display] {
+    std::promise<std::optional<OpenGlDriver>> known;
+    m_driver = known.get_future();
+    m_graphics = std::thread([display, known = std::move(known)]() mutable {
         const int attributes[] = {GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT | GLX_PBUFFER_BIT, GLX_RENDER_TYPE, GLX_RGBA_BIT,
                                   None};
         int count = 0;
         GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count);
-        if (!configs)
-            return;
-        if (count > 0)
-            m_driver = readDriver(display, configs[0]);
-        XFree(configs);
+        // Mesa answers at once; the context then made only warms the driver up.
+        const std::optional<OpenGlDriver> queried = configs ? queryMesaDriver(display) : std::nullopt;
+        if (queried)
+            known.set_value(queried);
+        std::optional<OpenGlDriver> read = configs && count > 0 ? readDriver(display, configs[0]) : std::nullopt;
+        if (!queried)
+            known.set_value(std::move(read));
+        if (configs)
+            XFree(configs);
     });
 }
 
@@ -94,10 +132,17 @@ void SystemWarmUp::join()
 
 void SystemWarmUp::finish()
 {
+    if (m_fonts.joinable())
+        m_fonts.join();
+    if (!m_driver.valid())
+        return;
+    const std::optional<OpenGlDriver> driver = m_driver.get();
+    if (!m_answersQtsTest || (driver && driver->allowsThreadedRendering()))
+        return;
+    // Once no thread of ours reads the environment.
     join();
-    // Qt's own switch for skipping its test; set only where the test could but say yes.
-    if (m_driver && m_driver->allowsThreadedRendering() && !qEnvironmentVariableIsSet("QT_OPENGL_NO_SANITY_CHECK"))
-        qputenv("QT_OPENGL_NO_SANITY_CHECK", "1");
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
 }
 
 } // namespace lirafon

@@ -2,6 +2,7 @@
 
 #include "opengl_driver.h"
 
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -15,17 +16,18 @@ class SystemWarmUp
 {
 public:
     // Call once the QGuiApplication exists (the driver is set up for its display connection) and
-    // the process's environment is settled: the libraries read it on their threads.
+    // the process's environment is settled: the libraries read it on their threads. Under GLX it
+    // takes over Qt's own test of the driver: Qt makes a throw-away context when the first window
+    // is made, only to decide whether Qt Quick may draw on a thread of its own.
     SystemWarmUp();
     // Waits for the threads; the driver's uses the application's display connection.
     ~SystemWarmUp();
     SystemWarmUp(const SystemWarmUp&) = delete;
     SystemWarmUp& operator=(const SystemWarmUp&) = delete;
 
-    // Waits for the threads, then spares Qt its own test of the driver when the warm-up already
-    // read what that test looks for: Qt makes a throw-away context when the first window is made,
-    // only to decide whether Qt Quick may draw on a thread of its own. Call before the first
-    // window is made, while no other thread reads the environment.
+    // Waits for the fonts and until the driver is known; call before the first window is made. Where Qt's test
+    // would have refused a render thread, or the driver could not be read, Qt Quick draws on the
+    // main thread as Qt would have had it. The driver's set-up may go on meanwhile.
     void finish();
 
 private:
@@ -33,8 +35,10 @@ private:
 
     std::thread m_fonts;
     std::thread m_graphics;
-    // What the driver said, when a context could be made on it.
-    std::optional<OpenGlDriver> m_driver;
+    // Whether Qt's test was turned off here, and so is ours to answer.
+    bool m_answersQtsTest = false;
+    // What the driver said, when it could be read.
+    std::future<std::optional<OpenGlDriver>> m_driver;
 };
 
 } // namespace lirafon
