@@ -126,6 +126,7 @@ public:
 
 private:
     void makePlayer();
+    void requestVoicesAfterFirstFrame();
     // The player lets go of a document about to be deleted.
     QCoro::Task<> releaseFromPlayer(QString documentId);
     // Resumes once no import, device-file opening or folder scan runs.

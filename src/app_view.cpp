@@ -18,6 +18,7 @@
 
 #include <QLocale>
 #include <QQmlAbstractUrlInterceptor>
+#include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
@@ -170,7 +171,13 @@ void AppView::start(Options options)
     m_app = std::make_unique<LirafonApp>(std::move(preferences), std::move(fileStore), std::move(database), nullptr,
                                          std::move(audioFocus), options.clock ? *options.clock : Clock::system(),
                                          std::move(options.speechEngine), std::move(options.recognizer));
-    m_engine->load(mainView);
+    {
+        // The view's types load first, on the engine's loader thread, while the warm-up finishes
+        // beside it; then the window is made. The engine keeps the loaded types for the load.
+        const QQmlComponent types(m_engine.get(), mainView);
+        m_warmUp->finish();
+        m_engine->load(mainView);
+    }
     // After the load, which registers the module's types; before the window is shown.
     followAppearance(*m_engine, m_app->appearanceController());
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "opengl_driver.h"
+
+#include <optional>
 #include <thread>
 
 // Sets up, on threads of their own while the application starts, the system libraries that the
@@ -19,9 +22,19 @@ public:
     SystemWarmUp(const SystemWarmUp&) = delete;
     SystemWarmUp& operator=(const SystemWarmUp&) = delete;
 
+    // Waits for the threads, then spares Qt its own test of the driver when the warm-up already
+    // read what that test looks for: Qt makes a throw-away context when the first window is made,
+    // only to decide whether Qt Quick may draw on a thread of its own. Call before the first
+    // window is made, while no other thread reads the environment.
+    void finish();
+
 private:
+    void join();
+
     std::thread m_fonts;
     std::thread m_graphics;
+    // What the driver said, when a context could be made on it.
+    std::optional<OpenGlDriver> m_driver;
 };
 
 } // namespace lirafon

@@ -10,6 +10,7 @@
 
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace lirafon;
@@ -131,4 +132,24 @@ TEST_F(PlayerLifecycleTest, ViewsReadThePlayer)
     player.requestSeek(4);
     clock.advance(0);
     EXPECT_EQ(object->property("position").toInt(), 4);
+}
+
+// The speech engine is a library of its own that opens the sound system: the first frame waits
+// for neither, and the voices load right after it.
+TEST_F(PlayerLifecycleTest, TheSpeechEngineStartsOnceTheFirstFrameIsOut)
+{
+    auto view = start();
+    auto* window = qobject_cast<QQuickWindow*>(view->window());
+    ASSERT_TRUE(window && speech);
+    bool framed = false;
+    QStringList requestsAtFirstFrame;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (!std::exchange(framed, true))
+            requestsAtFirstFrame = speech->requests;
+    });
+    // As the host program does with the view's window.
+    window->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return framed && speech->requests.contains(u"initialise"_qs); }, 10'000));
+    EXPECT_TRUE(framed);
+    EXPECT_TRUE(requestsAtFirstFrame.isEmpty()) << requestsAtFirstFrame.join(u", "_qs).toStdString();
 }

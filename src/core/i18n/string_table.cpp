@@ -28,38 +28,37 @@ std::optional<StringTable::Texts> readTexts(const QString& path)
     return texts;
 }
 
-StringTable loadBundled()
-{
-    std::map<AppLanguage, StringTable::Texts> textsByLanguage;
-    for (std::size_t i = 0; i < enumCount<AppLanguage>(); ++i) {
-        const auto language = static_cast<AppLanguage>(i);
-        if (auto texts = readTexts(QStringLiteral(":/strings/%1.json").arg(AppLanguages::code(language))))
-            textsByLanguage.emplace(language, std::move(*texts));
-    }
-    return StringTable(textsByLanguage);
-}
-
 } // namespace
 
 StringTable::StringTable(const std::map<AppLanguage, Texts>& textsByLanguage)
+    : m_languages(std::make_shared<Languages>())
 {
     for (const auto& [language, texts] : textsByLanguage)
-        m_texts[static_cast<std::size_t>(language)] = texts;
+        (*m_languages)[static_cast<std::size_t>(language)].texts = texts;
 }
 
 const StringTable& StringTable::bundled()
 {
-    static const StringTable table = loadBundled();
+    static const StringTable table = [] {
+        StringTable resources({});
+        resources.m_readsResources = true;
+        return resources;
+    }();
     return table;
 }
 
 const QString* StringTable::text(AppLanguage language, const QString& key) const
 {
-    const std::optional<Texts>& table = m_texts[static_cast<std::size_t>(language)];
-    if (!table)
+    Language& entry = (*m_languages)[static_cast<std::size_t>(language)];
+    if (m_readsResources) {
+        std::call_once(entry.read, [&entry, language] {
+            entry.texts = readTexts(QStringLiteral(":/strings/%1.json").arg(AppLanguages::code(language)));
+        });
+    }
+    if (!entry.texts)
         return nullptr;
-    const auto found = table->constFind(key);
-    return found == table->cend() ? nullptr : &*found;
+    const auto found = entry.texts->constFind(key);
+    return found == entry.texts->cend() ? nullptr : &*found;
 }
 
 } // namespace lirafon

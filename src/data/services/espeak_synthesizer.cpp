@@ -35,7 +35,7 @@ constexpr qint64 minimumWaitMs = 5;
 } // namespace
 
 EspeakSynthesizer::EspeakSynthesizer(std::unique_ptr<AudioOutput> output, Clock& clock)
-    : m_output(std::move(output)), m_releaseTimer(clock.createTimer()), m_worker(EspeakWorker::instance())
+    : m_output(std::move(output)), m_releaseTimer(clock.createTimer())
 {
     m_channel->receiver = this;
     m_releaseTimer->setSingleShot(true);
@@ -77,7 +77,13 @@ QCoro::Task<> EspeakSynthesizer::ensureStarted()
 {
     if (m_sampleRate > 0)
         co_return;
-    const EspeakWorker::Started started = co_await m_worker.start();
+    if (!m_worker) {
+        QString failure;
+        m_worker = EspeakWorker::system(failure);
+        if (!m_worker)
+            throw SpeechSynthesizerError(u"the speech engine could not be loaded: "_qs + failure);
+    }
+    const EspeakWorker::Started started = co_await m_worker->start();
     if (started.error)
         throw SpeechSynthesizerError(*started.error);
     if (!m_output->open(started.sampleRate))
@@ -100,7 +106,7 @@ QCoro::Task<> EspeakSynthesizer::awaitSpeakCompletion(bool wait)
 QCoro::Task<QList<EspeakWorker::Voice>> EspeakSynthesizer::engineVoices()
 {
     co_await ensureStarted();
-    co_return co_await m_worker.voices();
+    co_return co_await m_worker->voices();
 }
 
 QCoro::Task<QStringList> EspeakSynthesizer::languages()
@@ -124,7 +130,7 @@ QCoro::Task<QList<VoiceOption>> EspeakSynthesizer::voices()
 QCoro::Task<> EspeakSynthesizer::setRate(double rate)
 {
     co_await ensureStarted();
-    QFuture<EspeakWorker::Error> request = m_worker.setParameter(EspeakWorker::Parameter::rate, wordsPerMinute(rate));
+    QFuture<EspeakWorker::Error> request = m_worker->setParameter(EspeakWorker::Parameter::rate, wordsPerMinute(rate));
     QCoro::Task<> checked = check(request);
     co_await std::move(checked);
 }
@@ -132,7 +138,7 @@ QCoro::Task<> EspeakSynthesizer::setRate(double rate)
 QCoro::Task<> EspeakSynthesizer::setPitch(double pitch)
 {
     co_await ensureStarted();
-    QFuture<EspeakWorker::Error> request = m_worker.setParameter(EspeakWorker::Parameter::pitch, basePitch(pitch));
+    QFuture<EspeakWorker::Error> request = m_worker->setParameter(EspeakWorker::Parameter::pitch, basePitch(pitch));
     QCoro::Task<> checked = check(request);
     co_await std::move(checked);
 }
@@ -140,7 +146,7 @@ QCoro::Task<> EspeakSynthesizer::setPitch(double pitch)
 QCoro::Task<> EspeakSynthesizer::setVolume(double volume)
 {
     co_await ensureStarted();
-    QFuture<EspeakWorker::Error> request = m_worker.setParameter(EspeakWorker::Parameter::volume, amplitude(volume));
+    QFuture<EspeakWorker::Error> request = m_worker->setParameter(EspeakWorker::Parameter::volume, amplitude(volume));
     QCoro::Task<> checked = check(request);
     co_await std::move(checked);
 }
@@ -148,7 +154,7 @@ QCoro::Task<> EspeakSynthesizer::setVolume(double volume)
 QCoro::Task<> EspeakSynthesizer::setLanguage(QString tag)
 {
     co_await ensureStarted();
-    QFuture<EspeakWorker::Error> request = m_worker.setLanguage(tag);
+    QFuture<EspeakWorker::Error> request = m_worker->setLanguage(tag);
     QCoro::Task<> checked = check(request);
     co_await std::move(checked);
 }
@@ -156,7 +162,7 @@ QCoro::Task<> EspeakSynthesizer::setLanguage(QString tag)
 QCoro::Task<> EspeakSynthesizer::setVoice(VoiceOption voice)
 {
     co_await ensureStarted();
-    QFuture<EspeakWorker::Error> request = m_worker.setVoice(voice.name);
+    QFuture<EspeakWorker::Error> request = m_worker->setVoice(voice.name);
     QCoro::Task<> checked = check(request);
     co_await std::move(checked);
 }
@@ -173,7 +179,7 @@ QCoro::Task<> EspeakSynthesizer::speak(QString text)
     m_current->ended->start();
     QFuture<void> ended = m_current->ended->future();
     activate(id);
-    m_worker.synthesize(m_current->text.utf8(), deliveryFor(id));
+    m_worker->synthesize(m_current->text.utf8(), deliveryFor(id));
     if (!m_awaitCompletion)
         co_return;
     co_await ended;

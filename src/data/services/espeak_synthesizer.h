@@ -78,7 +78,8 @@ private:
 
     std::unique_ptr<AudioOutput> m_output;
     std::unique_ptr<ClockTimer> m_releaseTimer;
-    EspeakWorker& m_worker;
+    // From the media engine, loaded by the first request.
+    EspeakWorker* m_worker = nullptr;
     int m_sampleRate = 0;
     bool m_awaitCompletion = false;
     std::shared_ptr<Channel> m_channel = std::make_shared<Channel>();

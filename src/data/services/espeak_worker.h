@@ -5,14 +5,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
 #include <functional>
 #include <optional>
 
 namespace lirafon {
 
 // Every call into espeak-ng, made on the one thread that may make them: the library keeps
-// global state. Jobs run in the order they were handed in.
+// global state. Jobs run in the order they were handed in. The library is in the media engine,
+// loaded the first time speech is wanted.
 class EspeakWorker
 {
 public:
@@ -56,23 +56,22 @@ public:
     // Called on the worker for each piece; returning false abandons the utterance.
     using Delivery = std::function<bool(Piece)>;
 
-    static EspeakWorker& instance();
+    // The one worker of the process; null when the media engine cannot be loaded, with the
+    // reason in `failure`.
+    static EspeakWorker* system(QString& failure);
+
+    virtual ~EspeakWorker() = default;
 
     // Initialises the library once for the process, never through the legacy call that exits
     // when the data is missing.
-    QFuture<Started> start();
-    QFuture<QList<Voice>> voices();
-    QFuture<Error> setParameter(Parameter parameter, int value);
+    virtual QFuture<Started> start() = 0;
+    virtual QFuture<QList<Voice>> voices() = 0;
+    virtual QFuture<Error> setParameter(Parameter parameter, int value) = 0;
     // A language or voice the library does not have keeps the current voice.
-    QFuture<Error> setLanguage(QString tag);
-    QFuture<Error> setVoice(QString name);
+    virtual QFuture<Error> setLanguage(QString tag) = 0;
+    virtual QFuture<Error> setVoice(QString name) = 0;
     // Text in UTF-8 without NUL characters.
-    void synthesize(QByteArray utf8, Delivery deliver);
-
-private:
-    EspeakWorker();
-
-    QThreadPool m_thread;
+    virtual void synthesize(QByteArray utf8, Delivery deliver) = 0;
 };
 
 } // namespace lirafon

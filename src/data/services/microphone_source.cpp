@@ -1,26 +1,14 @@
 #include "data/services/microphone_source.h"
 
-#include <QAudioSource>
-#include <QMediaDevices>
+#include "data/engines/engine_entries.h"
+#include "data/services/engine_library.h"
+
 #include <stdexcept>
 
 namespace lirafon {
 
-namespace {
-
-QAudioFormat captureFormat(QAudioFormat::SampleFormat sampleFormat)
-{
-    QAudioFormat format;
-    format.setSampleRate(PcmSource::sampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(sampleFormat);
-    return format;
-}
-
-} // namespace
-
-MicrophoneSource::MicrophoneSource(QAudioDevice device, QObject* parent)
-    : PcmSource(parent), m_device(std::move(device))
+MicrophoneSource::MicrophoneSource(QByteArray deviceId, QObject* parent)
+    : PcmSource(parent), m_deviceId(std::move(deviceId))
 {}
 
 MicrophoneSource::~MicrophoneSource()
@@ -30,67 +18,27 @@ MicrophoneSource::~MicrophoneSource()
 
 std::unique_ptr<PcmSource> MicrophoneSource::defaultInput()
 {
-    return std::make_unique<MicrophoneSource>(QMediaDevices::defaultAudioInput());
+    return std::make_unique<MicrophoneSource>();
 }
 
 void MicrophoneSource::start()
 {
-    if (m_device.isNull())
-        throw std::runtime_error("no audio input device");
-    QAudioFormat format = captureFormat(QAudioFormat::Float);
-    if (!m_device.isFormatSupported(format))
-        format = captureFormat(QAudioFormat::Int16);
-    if (!m_device.isFormatSupported(format))
-        throw std::runtime_error("the audio input takes no mono 44,100 Hz capture");
-
-    m_source = new QAudioSource(m_device, format, this);
-    connect(m_source, &QAudioSource::stateChanged, this, &MicrophoneSource::onStateChanged);
-    m_partial.clear();
-    m_input = m_source->start();
-    if (!m_input || m_source->error() != QAudio::NoError) {
-        stop();
-        throw std::runtime_error("the audio input could not be opened");
+    if (!m_capture) {
+        QString failure;
+        const auto make =
+            engineFunction<&lirafon_engine_make_audio_capture>("media", "lirafon_engine_make_audio_capture", failure);
+        if (!make)
+            throw std::runtime_error("the audio engine could not be loaded: " + failure.toStdString());
+        m_capture.reset(make(m_deviceId));
     }
-    connect(m_input, &QIODevice::readyRead, this, &MicrophoneSource::readAvailable);
+    m_capture->start(sampleRate, {[this](const QList<float>& block) { emit samples(block); },
+                                  [this](const QString& message) { emit failed(message); }});
 }
 
 void MicrophoneSource::stop()
 {
-    if (!m_source)
-        return;
-    // Disconnect first: stopping reports a state change that is no failure.
-    m_source->disconnect(this);
-    if (m_input)
-        m_input->disconnect(this);
-    m_source->stop();
-    m_source->deleteLater();
-    m_source = nullptr;
-    m_input = nullptr;
-}
-
-void MicrophoneSource::readAvailable()
-{
-    m_partial += m_input->readAll();
-    const QAudioFormat format = m_source->format();
-    const int frameBytes = format.bytesPerFrame();
-    const qsizetype frames = m_partial.size() / frameBytes;
-    if (frames == 0)
-        return;
-    QList<float> block;
-    block.reserve(frames);
-    for (qsizetype i = 0; i < frames; ++i)
-        block.append(format.normalizedSampleValue(m_partial.constData() + i * frameBytes));
-    m_partial.remove(0, frames * frameBytes);
-    emit samples(block);
-}
-
-void MicrophoneSource::onStateChanged()
-{
-    const QAudio::Error error = m_source->error();
-    if (error == QAudio::NoError || error == QAudio::UnderrunError)
-        return;
-    stop();
-    emit failed(error == QAudio::OpenError ? u"the audio input could not be opened"_qs : u"the audio input failed"_qs);
+    if (m_capture)
+        m_capture->stop();
 }
 
 } // namespace lirafon

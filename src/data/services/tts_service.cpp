@@ -3,7 +3,7 @@
 #include "core/errors/app_failure.h"
 #include "core/utils/white_space.h"
 #include "data/services/espeak_synthesizer.h"
-#include "data/services/sink_audio_output.h"
+#include "data/services/system_audio_output.h"
 
 #include <QSet>
 #include <algorithm>
@@ -19,7 +19,7 @@ QString comparableTag(const QString& tag)
 
 } // namespace
 
-TtsService::TtsService() : TtsService(std::make_unique<EspeakSynthesizer>(std::make_unique<SinkAudioOutput>())) {}
+TtsService::TtsService() : TtsService(std::make_unique<EspeakSynthesizer>(std::make_unique<SystemAudioOutput>())) {}
 
 TtsService::TtsService(std::unique_ptr<SpeechSynthesizer> engine) : m_engine(std::move(engine))
 {

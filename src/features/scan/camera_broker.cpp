@@ -1,7 +1,10 @@
 #include "features/scan/camera_broker.h"
 
+#include "data/engines/engine_entries.h"
+#include "data/services/engine_library.h"
+
 #include <QCoroSignal>
-#include <QMediaDevices>
+#include <QDebug>
 #include <stdexcept>
 
 namespace lirafon {
@@ -13,13 +16,13 @@ CameraBroker::CameraBroker(QObject* parent) : QObject(parent)
 
 void CameraBroker::refresh()
 {
-    QCameraDevice chosen = QMediaDevices::defaultVideoInput();
-    for (const QCameraDevice& camera : QMediaDevices::videoInputs()) {
-        if (camera.position() == QCameraDevice::BackFace) {
-            chosen = camera;
-            break;
-        }
-    }
+    QVariant chosen;
+    QString failure;
+    if (const auto find =
+            engineFunction<&lirafon_engine_find_page_camera>("media", "lirafon_engine_find_page_camera", failure))
+        find(chosen);
+    else
+        qWarning().noquote() << "no camera:" << failure;
     if (chosen == m_device)
         return;
     m_device = chosen;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCameraDevice>
 #include <QCoro/QCoroTask>
 #include <QMetaMethod>
 #include <QObject>
@@ -11,29 +10,27 @@ namespace lirafon {
 
 // The camera for photographing pages, where the machine has one. A capture is a request that the
 // scan screen's capture page answers: it shows the preview, saves the shot at the location asked
-// for and calls `answer`, or `cancel`.
+// for and calls `answer`, or `cancel`. The cameras are listed by the media engine, which is loaded
+// by the first look; without it the machine has no camera.
 class CameraBroker : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool available READ available NOTIFY devicesChanged)
     // The back-facing camera when there is one, else the system's default one: a QCameraDevice
     // for Qt Multimedia's Camera.cameraDevice.
-    Q_PROPERTY(QVariant device READ deviceValue NOTIFY devicesChanged)
+    Q_PROPERTY(QVariant device READ device NOTIFY devicesChanged)
 
 public:
     explicit CameraBroker(QObject* parent = nullptr);
 
-    bool available() const { return !m_device.isNull(); }
-    QCameraDevice device() const { return m_device; }
-    QVariant deviceValue() const { return QVariant::fromValue(m_device); }
+    bool available() const { return m_device.isValid(); }
+    QVariant device() const { return m_device; }
 
     // The file of the shot, or none when the user cancelled. Throws when there is no camera, no
     // capture page to take the shot, or the shot failed.
     QCoro::Task<std::optional<QString>> capture(QString location);
 
-    // Looks for the cameras again (the scan screen does as it opens). Only the list is read: a
-    // QMediaDevices object would also open the sound server's connection, which this has no use
-    // for.
+    // Looks for the cameras again (the scan screen does as it opens).
     Q_INVOKABLE void refresh();
 
     Q_INVOKABLE void answer(const QString& path);
@@ -47,7 +44,8 @@ signals:
     void answered(const std::optional<QString>& path);
 
 private:
-    QCameraDevice m_device;
+    // A QCameraDevice, or null.
+    QVariant m_device;
     QString m_error;
 };
 

@@ -1,9 +1,9 @@
 #include "features/speak/media_take_player.h"
 
-#include <QAudioOutput>
+#include "data/engines/engine_entries.h"
+#include "data/services/engine_library.h"
+
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
 #include <stdexcept>
 
 namespace lirafon {
@@ -12,18 +12,16 @@ MediaTakePlayer::MediaTakePlayer(QObject* parent) : TakePlayer(parent) {}
 
 MediaTakePlayer::~MediaTakePlayer() = default;
 
-QMediaPlayer& MediaTakePlayer::player()
+AudioFilePlayer& MediaTakePlayer::player()
 {
     if (!m_player) {
-        m_output = std::make_unique<QAudioOutput>();
-        m_player = std::make_unique<QMediaPlayer>();
-        m_player->setAudioOutput(m_output.get());
-        connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::EndOfMedia)
-                emit completed();
-        });
-        connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
-                [this](QMediaPlayer::Error, const QString& message) { emit failed(message); });
+        QString failure;
+        const auto make = engineFunction<&lirafon_engine_make_audio_file_player>(
+            "media", "lirafon_engine_make_audio_file_player", failure);
+        if (!make)
+            throw std::runtime_error("the audio engine could not be loaded: " + failure.toStdString());
+        m_player.reset(make());
+        m_player->setListener({[this] { emit completed(); }, [this](const QString& message) { emit failed(message); }});
     }
     return *m_player;
 }
@@ -39,12 +37,14 @@ void MediaTakePlayer::load(const QString& path)
     // Qt would only report a missing file later, from the event loop.
     if (!QFileInfo(path).isFile())
         throw std::runtime_error("no take file at " + path.toStdString());
-    player().setSource(QUrl::fromLocalFile(path));
+    player().load(path);
 }
 
 void MediaTakePlayer::play()
 {
-    player().play();
+    // Nothing was loaded when the engine could not be.
+    if (m_player)
+        m_player->play();
 }
 
 std::unique_ptr<TakePlayer> MediaTakePlayer::create()

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "data/services/audio_file_player.h"
 #include "features/speak/take_player.h"
 
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
-
 namespace lirafon {
 
-// Plays takes through Qt Multimedia on the default audio output. The audio system is reached on
-// the first load only, so that a practice that plays nothing never opens it.
+// Plays takes through the media engine on the default audio output. The engine and the audio
+// system are reached on the first load only, so that a practice that plays nothing never opens
+// them.
 class MediaTakePlayer final : public TakePlayer
 {
     Q_OBJECT
@@ -20,17 +19,16 @@ public:
     ~MediaTakePlayer() override;
 
     void stop() override;
+    // Also throws when the media engine cannot be loaded.
     void load(const QString& path) override;
     void play() override;
 
     static std::unique_ptr<TakePlayer> create();
 
 private:
-    QMediaPlayer& player();
+    AudioFilePlayer& player();
 
-    std::unique_ptr<QAudioOutput> m_output;
-    // After the output, so that it goes first: it plays to the output.
-    std::unique_ptr<QMediaPlayer> m_player;
+    std::unique_ptr<AudioFilePlayer> m_player;
 };
 
 } // namespace lirafon

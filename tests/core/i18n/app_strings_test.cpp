@@ -1,6 +1,9 @@
 #include "core/i18n/app_strings.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 using namespace lirafon;
 
@@ -105,4 +108,26 @@ TEST(AppStrings, BundledFrenchTexts)
     EXPECT_EQ(french.call(u"home.heroTitle"_qs), u"Écoutez vos\ndocuments");
     EXPECT_EQ(french.call(u"player.more"_qs).toUtf8(), "Plus d\u2019options");
     EXPECT_EQ(french.call(u"home.opening"_qs).toUtf8(), "Ouverture\u2026");
+}
+
+// The bundled tables are read on first lookup, one language at a time, from whichever thread
+// asks first: readers that race on a first lookup all see the whole table.
+TEST(AppStrings, BundledLanguagesReadOnFirstLookupAgreeAcrossThreads)
+{
+    const AppLanguage languages[] = {AppLanguage::arabic, AppLanguage::german, AppLanguage::french};
+    std::vector<std::thread> readers;
+    std::array<std::array<QString, std::size(languages)>, 8> seen;
+    for (std::size_t r = 0; r < seen.size(); ++r) {
+        readers.emplace_back([&seen, &languages, r] {
+            for (std::size_t l = 0; l < std::size(languages); ++l)
+                seen[r][l] = AppStrings(languages[l]).call(u"nav.library"_qs);
+        });
+    }
+    for (std::thread& reader : readers)
+        reader.join();
+    for (const auto& row : seen) {
+        EXPECT_EQ(row[0], u"المكتبة");
+        EXPECT_EQ(row[1], u"Bibliothek");
+        EXPECT_EQ(row[2], u"Bibliothèque");
+    }
 }

@@ -19,6 +19,11 @@ TEST(EngineLibrary, LoadsEachEngineAndNamesWhatIsMissing)
         {"pdf", "lirafon_engine_open_pdf", true, ""},
         {"ocr", "lirafon_engine_make_recognizer", true, ""},
         {"aac", "lirafon_engine_open_aac_file", true, ""},
+        {"media", "lirafon_engine_espeak_worker", true, ""},
+        {"media", "lirafon_engine_make_audio_output", true, ""},
+        {"media", "lirafon_engine_make_audio_capture", true, ""},
+        {"media", "lirafon_engine_make_audio_file_player", true, ""},
+        {"media", "lirafon_engine_find_page_camera", true, ""},
         {"nothing", "lirafon_engine_open_pdf", false, "nothing.so"},
         {"pdf", "lirafon_engine_missing", false, "lirafon_engine_missing"},
     };

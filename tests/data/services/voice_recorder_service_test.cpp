@@ -179,7 +179,7 @@ TEST_F(VoiceRecorder, StartFailuresLeaveNoFile)
     EXPECT_EQ(failureKindOf([&] { runTask(noInput.start(takePath())); }), FailureKind::recordingFailed);
     EXPECT_FALSE(QFile::exists(takePath()));
 
-    VoiceRecorderService noDevice([] { return std::make_unique<MicrophoneSource>(QAudioDevice()); });
+    VoiceRecorderService noDevice([] { return std::make_unique<MicrophoneSource>(QByteArray("no such input")); });
     EXPECT_EQ(failureKindOf([&] { runTask(noDevice.start(takePath())); }), FailureKind::recordingFailed);
     EXPECT_FALSE(QFile::exists(takePath()));
 

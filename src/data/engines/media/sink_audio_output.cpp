@@ -1,9 +1,14 @@
-#include "data/services/sink_audio_output.h"
+#include "data/engines/engine_entries.h"
+#include "data/services/audio_output.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
 #include <QAudioSink>
+#include <QByteArray>
 #include <QMediaDevices>
+#include <QTimer>
 #include <algorithm>
+#include <memory>
 
 namespace lirafon {
 
@@ -11,6 +16,29 @@ namespace {
 // How often queued audio is handed on to the device while there is some.
 constexpr int feedIntervalMs = 20;
 } // namespace
+
+// Plays through Qt Multimedia on the default output device, fed in push mode.
+class SinkAudioOutput final : public AudioOutput
+{
+public:
+    SinkAudioOutput();
+    ~SinkAudioOutput() override;
+
+    bool open(int sampleRate) override;
+    void write(QByteArrayView samples) override;
+    qint64 playedMs() override;
+    void clear() override;
+    QString failure() const override;
+
+private:
+    void feed();
+
+    QAudioFormat m_format;
+    std::unique_ptr<QAudioSink> m_sink;
+    QIODevice* m_device = nullptr;
+    QByteArray m_queued;
+    QTimer m_feedTimer;
+};
 
 SinkAudioOutput::SinkAudioOutput()
 {
@@ -93,3 +121,8 @@ QString SinkAudioOutput::failure() const
 }
 
 } // namespace lirafon
+
+lirafon::AudioOutput* lirafon_engine_make_audio_output()
+{
+    return new lirafon::SinkAudioOutput;
+}
