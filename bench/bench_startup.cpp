@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -20,6 +21,10 @@ namespace {
 // what start-up leaves until after that frame.
 constexpr int settleMs = 1500;
 constexpr int frameTimeoutMs = 20000;
+// How long the machine is left idle before each start. A program started right after the other
+// one, which drew frames until it ended, starts markedly faster (about 25 ms here) than after a
+// pause: without one, the program that always came second was favoured.
+constexpr int idleBeforeStartMs = 1500;
 constexpr int runs = 5;
 
 struct Launch
@@ -93,6 +98,7 @@ private:
 
 std::optional<Launch> launch(const QString& program, const QProcessEnvironment& environment)
 {
+    QThread::msleep(idleBeforeStartMs);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);

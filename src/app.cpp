@@ -49,11 +49,7 @@
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
-#include <QGuiApplication>
 #include <QLocale>
-#include <QQuickWindow>
-#include <QTimer>
-#include <algorithm>
 
 namespace lirafon {
 
@@ -74,8 +70,8 @@ LirafonApp::LirafonApp(std::unique_ptr<PreferencesService> preferences, std::uni
     makePlayer();
 }
 
-// The player exists before any view: it takes the repositories' two calls in their place, and
-// its voices load without being waited for.
+// The player exists before any view: it takes the repositories' two calls in their place. Its
+// voices are asked for later (loadVoices).
 void LirafonApp::makePlayer()
 {
     SpeechEngine& speech = speechEngine();
@@ -86,29 +82,13 @@ void LirafonApp::makePlayer()
         [&library](const QString& id, const ReadingPosition& position) { library.savePosition(id, position); },
         [&learning](const SessionRecord& session) { learning.recordSession(session); }, m_clock);
     followPlayer(*m_player);
-    requestVoicesAfterFirstFrame();
 }
 
-// The speech engine is a library of its own, and opens the sound system: the first frame needs
-// neither. The view makes its window after the application, before the event loop turns; with
-// no window the voices load at once.
-void LirafonApp::requestVoicesAfterFirstFrame()
+void LirafonApp::loadVoices()
 {
-    const auto request = [this] {
-        if (m_player)
-            m_player->requestVoices();
-    };
-    QTimer::singleShot(0, this, [this, request] {
-        const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
-        const auto window = std::find_if(windows.cbegin(), windows.cend(),
-                                         [](QWindow* w) { return qobject_cast<QQuickWindow*>(w) != nullptr; });
-        if (window == windows.cend()) {
-            request();
-            return;
-        }
-        connect(static_cast<QQuickWindow*>(*window), &QQuickWindow::frameSwapped, this, request,
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-    });
+    // Also reached while the application is being taken down (its last steps turn the event loop).
+    if (m_player)
+        m_player->requestVoices();
 }
 
 void LirafonApp::detach()

@@ -76,6 +76,10 @@ public:
     // Takes the media notification made after start-up (none when it could not start); it
     // follows the player from then on.
     void attachAudioHandler(std::unique_ptr<LirafonAudioHandler> handler);
+    // Starts the speech engine and asks it for its voices, without waiting for them. The engine
+    // is a library of its own and opens the sound system: the view does this once its first
+    // frame is out.
+    void loadVoices();
     Clock& clock() { return m_clock; }
 
     // The application is leaving (its window closed, or it was told to end): the reading stops,
@@ -126,7 +130,6 @@ public:
 
 private:
     void makePlayer();
-    void requestVoicesAfterFirstFrame();
     // The player lets go of a document about to be deleted.
     QCoro::Task<> releaseFromPlayer(QString documentId);
     // Resumes once no import, device-file opening or folder scan runs.

@@ -86,11 +86,13 @@ void releaseStartUpMemory(QQuickWindow& window)
     afterFirstFrame(window, window, [] { QTimer::singleShot(0, [] { malloc_trim(0); }); });
 }
 
-// The media notification (the session bus, its name and objects) waits until the first frame is
-// out: nothing needs it before, and the bus can be slow to answer.
-void publishMediaNotificationLater(LirafonApp& app, QQuickWindow& window)
+// The speech engine (a library of its own, which opens the sound system) and the media
+// notification (the session bus, its name and objects) wait until the first frame is out: nothing
+// needs them before, and the sound server and the bus can be slow to answer.
+void startAudioLater(LirafonApp& app, QQuickWindow& window)
 {
     afterFirstFrame(window, app, [&app, window = &window] {
+        app.loadVoices();
         app.attachAudioHandler(startAudioService());
         if (LirafonAudioHandler* handler = app.audioHandler()) {
             // A click on the media notification brings the window forward.
@@ -141,7 +143,7 @@ std::unique_ptr<AppView> AppView::create(Options options)
         return nullptr;
     releaseStartUpMemory(*view->m_window);
     if (view->m_app)
-        publishMediaNotificationLater(*view->m_app, *view->m_window);
+        startAudioLater(*view->m_app, *view->m_window);
     return view;
 }
 
