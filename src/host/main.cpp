@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QImageReader>
 #include <QLibrary>
 #include <QPixmap>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 // The host program: loads the application library from the "data" folder beside it, opens
@@ -71,6 +73,17 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // The window's icon is the logo, which comes with the application library's resources,
+    // there now. It is decoded on a thread of its own while the application builds its window.
+    // Read as the PNG it is: without that, every installed image plugin is loaded and asked
+    // first.
+    QImage logo;
+    std::jthread readingLogo([&logo] {
+        QImageReader reader(QStringLiteral(":/assets/images/lirafon_logo.png"), "png");
+        reader.setAutoDetectImageFormat(false);
+        logo = reader.read();
+    });
+
     // Every argument after the program name, as the application's entry point receives them.
     std::vector<const char*> arguments(argv + std::min(argc, 1), argv + argc);
     ViewController* view = create(arguments.data(), int(arguments.size()));
@@ -79,11 +92,8 @@ int main(int argc, char* argv[])
     for (const char* plugin : platformPlugins)
         registerPlugin(view, plugin);
 
-    // The logo comes with the application library's resources, loaded by now. Read as the PNG it
-    // is: without that, every installed image plugin is loaded and asked first.
-    QImageReader logo(QStringLiteral(":/assets/images/lirafon_logo.png"), "png");
-    logo.setAutoDetectImageFormat(false);
-    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(logo.read())));
+    readingLogo.join();
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(logo)));
     QWindow* main = window(view);
     main->setTitle(QStringLiteral("Lirafon"));
     // The smallest window in which every screen still works.

@@ -99,6 +99,18 @@ Item {
             verify(entrance.progress < 1)
             tryCompare(entrance, "progress", 1, 1000)
             compare(entrance.opacity, 1)
+            fuzzyCompare(entrance.contentItem.mapToItem(entrance, 0, 0).y, 0, 0.01)
+
+            // On the way the child is below its place by what is left of 16 px, and the entrance
+            // keeps the child's height throughout, so the layout around it never moves.
+            const held = createTemporaryObject(fadeSlideIn, root, { delay: 60000 })
+            for (const progress of [0, 0.25, 0.5, 1]) {
+                held.progress = progress
+                compare(held.contentItem.mapToItem(held, 0, 0).y, (1 - progress) * 16, progress)
+                compare(held.implicitHeight, 40, progress)
+                compare(held.contentItem.height, held.height, progress)
+                compare(held.opacity, progress)
+            }
         }
 
         function test_fade_slide_in_removed_before_its_delay_never_starts() {

@@ -3,6 +3,8 @@ import Lirafon
 
 // An icon of assets/icons by name, outlined or filled, in one colour. Icons that point along the
 // reading direction (forward and back arrows, chevrons) turn round in a mirrored layout.
+// Assistive technology does not see it: an item without Accessible properties is left out of
+// the accessible tree, so it needs no attached object to be ignored.
 SvgIcon {
     id: root
 
@@ -30,5 +32,4 @@ SvgIcon {
     color: Theme.palette.textSecondary
     // The name first: reading the mirroring builds an attached object, which most icons never need.
     mirrored: pointsAlongText(name) && LayoutMirroring.enabled
-    Accessible.ignored: true
 }

@@ -13,7 +13,10 @@ T.Control {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     opacity: progress
-    transform: Translate { y: (1 - root.progress) * 16 }
+    // The child rises by the paddings, which add up to nothing: the entrance keeps its height and
+    // needs no transform of its own.
+    topPadding: (1 - progress) * 16
+    bottomPadding: -topPadding
 
     NumberAnimation {
         id: entrance

@@ -11,14 +11,12 @@ Loader {
     // Whether it shows now (after the tooltip's delay), e.g. while the control is hovered.
     property bool shown: false
 
-    // Built on its first showing (also when it shows from the start), then kept.
-    active: false
-    onShownChanged: if (shown)
-        active = true
-
-    sourceComponent: AppToolTip {
-        parent: root.control
-        text: root.text
-        visible: root.shown
-    }
+    // Built on its first showing (also when it shows from the start), then kept. By address, so
+    // that no control's file makes the tooltip's type load before one is hovered.
+    onShownChanged: if (shown && status === Loader.Null)
+        setSource("AppToolTip.qml", {
+                      parent: root.control,
+                      text: Qt.binding(() => root.text),
+                      visible: Qt.binding(() => root.shown)
+                  })
 }

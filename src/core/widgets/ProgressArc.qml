@@ -11,6 +11,8 @@ Shape {
     readonly property real stroke: ring ? ring.stroke : 0
     property real sweep
 
+    Accessible.role: Accessible.ProgressBar
+
     ShapePath {
         strokeColor: root.ring ? root.ring.color : "transparent"
         strokeWidth: root.stroke

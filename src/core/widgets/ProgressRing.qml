@@ -2,7 +2,8 @@ import QtQuick
 import Lirafon
 
 // An indeterminate circular progress ring. The turning arc is built only while the ring shows,
-// so a hidden ring (a button that is not loading) costs an empty item.
+// so a hidden ring (a button that is not loading) costs an empty item; the arc is also what
+// assistive technology sees as the progress bar.
 Item {
     id: root
 
@@ -12,7 +13,6 @@ Item {
 
     implicitWidth: size
     implicitHeight: size
-    Accessible.role: Accessible.ProgressBar
 
     Loader {
         anchors.fill: parent

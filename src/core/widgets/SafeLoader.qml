@@ -7,18 +7,15 @@ Loader {
 
     readonly property bool failed: item !== null && item.objectName === "failedPiece"
 
+    // By address: a file that names a type loads it, and every page holds a SafeLoader, while a
+    // failed piece is seldom shown.
     function showFailedPiece() {
-        sourceComponent = failedPieceComponent
+        setSource("FailedPiece.qml")
     }
 
     // Swapped once the Loader is done with the failed attempt.
     onStatusChanged: {
         if (status === Loader.Error)
             Qt.callLater(showFailedPiece)
-    }
-
-    Component {
-        id: failedPieceComponent
-        FailedPiece {}
     }
 }

@@ -80,27 +80,26 @@ Rectangle {
         }
     }
 
+    // The views of an import are loaded by address, as are the continue card and the recent
+    // tiles: a file that names a type loads it (and its imports) even where it is never built,
+    // and the empty home shows none of them.
     Component {
         id: loading
 
-        LoadingView {
-            objectName: "homeLoading"
+        Loader {
             height: body.height
-            title: Strings.tr(screen.stageKey)
-            message: Strings.tr("home.bigFiles")
+            Component.onCompleted: setSource("widgets/HomeImportProgress.qml", {
+                                                 stageKey: Qt.binding(() => screen.stageKey)
+                                             })
         }
     }
 
     Component {
         id: failure
 
-        ErrorView {
-            objectName: "homeFailure"
+        Loader {
             height: body.height
-            failure: Library.failure
-            retryLabel: Strings.tr("home.pickAnother")
-            retryAction: () => screen.pickFile()
-            dismissAction: () => Library.dismissFailure()
+            source: "widgets/HomeImportFailure.qml"
         }
     }
 
@@ -146,10 +145,9 @@ Rectangle {
                     delay: 60
                     Loader {
                         active: screen.hasContinue
-                        sourceComponent: ContinueCard {
-                            document: documents.continueDocument
-                            onClicked: LibraryActions.openDocument(screen, document.documentId)
-                        }
+                        Component.onCompleted: setSource("widgets/ContinueCard.qml", {
+                                                             document: Qt.binding(() => documents.continueDocument)
+                                                         })
                     }
                 }
 
@@ -243,9 +241,8 @@ Rectangle {
                         Layout.fillWidth: true
                         Layout.topMargin: 8
                         delay: 200 + 50 * index
-                        DocumentTile {
-                            document: entry.model
-                            onClicked: LibraryActions.openDocument(screen, entry.model.documentId)
+                        Loader {
+                            Component.onCompleted: setSource("widgets/RecentTile.qml", { document: entry.model })
                         }
                     }
                 }

@@ -8,6 +8,9 @@ Item {
     id: shell
 
     readonly property bool wide: width >= 840
+    // Neither the rail nor the bar is built before the shell has its width: it is built at a
+    // width of 0, and a bar made then would be thrown away for the rail of a wide window.
+    readonly property bool sized: width > 0
     // Navigation labels are drawn, and measured for the bar, at the text scale capped at 1.3.
     readonly property real labelScale: Math.min(Theme.textScale, 1.3)
 
@@ -18,6 +21,24 @@ Item {
         { label: "nav.learn", icon: "school" },
         { label: "nav.speak", icon: "mic" }
     ]
+
+    // What the rail and the bar are given. They are loaded by address: a window shows one of
+    // them, and the other's file would load with this one if it named both types.
+    function navigationProperties() {
+        return {
+            destinations: shell.destinations,
+            currentIndex: Qt.binding(() => Router.currentBranch),
+            labelScale: Qt.binding(() => shell.labelScale)
+        };
+    }
+
+    // The rail or the bar, whichever the window shows, selects the tab.
+    Connections {
+        target: shell.wide ? rail.item : bar.item
+        function onSelected(index) {
+            Router.selectTab(index);
+        }
+    }
 
     // A back request goes to the page on top of the tab shown (RoutePage.takeBack).
     function takeBack() {
@@ -32,15 +53,11 @@ Item {
         spacing: 0
 
         Loader {
-            active: shell.wide
+            id: rail
+            active: shell.sized && shell.wide
             visible: active
             Layout.fillHeight: true
-            sourceComponent: NavigationRail {
-                destinations: shell.destinations
-                currentIndex: Router.currentBranch
-                labelScale: shell.labelScale
-                onSelected: index => Router.selectTab(index)
-            }
+            Component.onCompleted: setSource("NavigationRail.qml", shell.navigationProperties())
         }
         Rectangle {
             visible: shell.wide
@@ -81,15 +98,11 @@ Item {
             }
 
             Loader {
-                active: !shell.wide
+                id: bar
+                active: shell.sized && !shell.wide
                 visible: active
                 Layout.fillWidth: true
-                sourceComponent: NavigationBar {
-                    destinations: shell.destinations
-                    currentIndex: Router.currentBranch
-                    labelScale: shell.labelScale
-                    onSelected: index => Router.selectTab(index)
-                }
+                Component.onCompleted: setSource("NavigationBar.qml", shell.navigationProperties())
             }
         }
     }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Lirafon
 
 // The document to continue, on the brand gradient: what the player is doing with it, its title
-// and author, and how far it was read (live while the player holds it).
+// and author, and how far it was read (live while the player holds it). A tap opens it.
 PressableScale {
     id: root
 
@@ -18,6 +18,7 @@ PressableScale {
     pressedScale: 0.98
     radius: 20
     semanticsLabel: "Continuer " + document.title
+    onClicked: LibraryActions.openDocument(root, document.documentId)
 
     child: Item {
         implicitWidth: column.implicitWidth + 32

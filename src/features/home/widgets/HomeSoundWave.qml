@@ -2,7 +2,8 @@ import QtQuick
 import Lirafon
 
 // The wave, turning once every 4 seconds without end; when the desktop asks for reduced motion
-// it holds still at 0.3, and moves again once that request ends.
+// it holds still at 0.3, and moves again once that request ends. Assistive technology does not
+// see it (it has no Accessible properties).
 SoundWave {
     id: wave
 
@@ -15,7 +16,6 @@ SoundWave {
     value: still ? 0.3 : turn
     startColor: Theme.palette.brand
     endColor: Theme.palette.brandAccent
-    Accessible.ignored: true
 
     NumberAnimation on turn {
         from: 0

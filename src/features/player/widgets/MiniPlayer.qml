@@ -1,106 +1,30 @@
 import QtQuick
-import QtQuick.Layouts
 import Lirafon
 
-// The player under every tab while a document is loaded: progress, title, state and play or
-// pause; a tap elsewhere on it opens the player. It folds away over 260 ms when the document
-// goes, from the top down.
+// The player under every tab while a document is loaded (its bar, MiniPlayerBar). It folds away
+// over 260 ms when the document goes, from the top down.
 Item {
     id: mini
 
     readonly property bool loaded: Player.hasDocument
+    readonly property real barHeight: 66
 
     objectName: "miniPlayer"
-    implicitHeight: loaded ? bar.implicitHeight : 0
+    implicitHeight: loaded ? barHeight : 0
     clip: true
 
     Behavior on implicitHeight {
         NumberAnimation { duration: 260; easing.type: Easing.OutCubic }
     }
 
-    Rectangle {
-        id: bar
-        objectName: "miniPlayerBar"
+    // Built while it shows, and by address: the shell's file names no type of the bar, so
+    // neither loads before a document does.
+    Loader {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        implicitHeight: 66
-        color: Theme.palette.surface
-        visible: mini.height > 0
-
-        TapHandler {
-            onTapped: Router.push("/player")
-        }
-
-        Rectangle {
-            objectName: "miniProgress"
-            width: parent.width
-            height: 2
-            color: Theme.palette.divider
-
-            Rectangle {
-                width: parent.width * Math.min(Math.max(Player.progress, 0), 1)
-                height: parent.height
-                color: Theme.palette.brand
-            }
-        }
-
-        RowLayout {
-            anchors.fill: parent
-            anchors.topMargin: 2
-            anchors.leftMargin: 16
-            anchors.rightMargin: 8
-            spacing: 12
-
-            Rectangle {
-                implicitWidth: 40
-                implicitHeight: 40
-                radius: 12
-                color: Theme.palette.brandSoft
-
-                AppIcon {
-                    anchors.centerIn: parent
-                    name: LibraryLabels.formatIcon(Player.documentFormat)
-                    size: 22
-                    color: Theme.palette.brand
-                }
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 2
-
-                AppText {
-                    objectName: "miniTitle"
-                    Layout.fillWidth: true
-                    text: Player.title
-                    textStyle: Theme.typography.titleSmall
-                    color: Theme.palette.text
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
-                }
-
-                AppText {
-                    objectName: "miniStatus"
-                    Layout.fillWidth: true
-                    text: PlayerLabels.current.miniStatus(Player.status, Player.hasChapters, Player.currentChapterTitle)
-                    textStyle: Theme.typography.bodySmall
-                    color: Theme.palette.textMuted
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
-                }
-            }
-
-            AppIconButton {
-                objectName: "miniPlayButton"
-                readonly property bool playing: Player.status === "playing"
-                enabled: Player.status !== "preparing"
-                iconName: playing ? "pause" : "play_arrow"
-                iconSize: 26
-                iconColor: Theme.palette.brand
-                tooltip: playing ? Strings.tr("player.pause") : Strings.tr("player.play")
-                onClicked: Player.requestTogglePlayPause()
-            }
-        }
+        height: mini.barHeight
+        active: mini.height > 0
+        source: "MiniPlayerBar.qml"
     }
 }
