@@ -11,7 +11,7 @@ Loader {
     // Whether it shows now (after the tooltip's delay), e.g. while the control is hovered.
     property bool shown: false
 
-    // Built on its first showing (also when it shows from the start), then kept. By address, so
+    // Built on its first showing (a hover, which comes after the control is made), then kept. By address, so
     // that no control's file makes the tooltip's type load before one is hovered.
     onShownChanged: if (shown && status === Loader.Null)
         setSource("AppToolTip.qml", {
