@@ -14,9 +14,10 @@
 #include "router/route_table.h"
 #include "support/file_helpers.h"
 #include "support/quick_driver.h"
-#include "support/run_task.h"
 #include "support/quiet_app_view.h"
+#include "support/run_task.h"
 
+#include "core/widgets/svg_icon.h"
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(LirafonPlugin)
@@ -87,10 +89,7 @@ protected:
     void SetUp() override { WarningCollector::warnings().clear(); }
 
     // The application over a speech engine of its own: the tests hear nothing.
-    static std::unique_ptr<AppView> create()
-    {
-        return test::createQuietAppView();
-    }
+    static std::unique_ptr<AppView> create() { return test::createQuietAppView(); }
 
     // The same, its window shown at 1280 × 720.
     std::unique_ptr<AppView> open()
@@ -170,6 +169,28 @@ TEST_F(AppViewTest, EveryRouteOpensWithoutAWarning)
     router->go(u"/nowhere"_qs);
     settle(30);
     EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join(u'\n').toStdString();
+}
+
+// Icons name their left-to-right direction and the icon turns round in a mirrored layout: a
+// screen that also picked the opposite icon for Arabic showed its back arrow pointing forward.
+TEST_F(AppViewTest, InArabicTheBackArrowsPointBackwards)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(folder);
+    test::writeFile(folder + u"/preferences.json"_qs, R"({"onboarding_completed":true,"language":"ar"})");
+    auto view = open();
+    ASSERT_TRUE(view && view->app());
+    const std::pair<const char*, const char*> screens[] = {{"/coller", "backButton"}, {"/scan", "scanBackButton"}};
+    for (const auto& [path, buttonName] : screens) {
+        view->app()->router().go(QString::fromLatin1(path));
+        settle();
+        QQuickItem* button = findVisible(view->window(), buttonName);
+        ASSERT_TRUE(button) << path;
+        const QList<SvgIcon*> icons = button->findChildren<SvgIcon*>();
+        ASSERT_EQ(icons.size(), 1) << path;
+        EXPECT_EQ(icons.first()->name().toStdString(), "arrow_back") << path;
+        EXPECT_TRUE(icons.first()->mirrored()) << path;
+    }
 }
 
 TEST_F(AppViewTest, AnUnreadableDatabaseShowsTheStartupFailureAndStaysUntouched)

@@ -87,7 +87,7 @@ Rectangle {
             }
 
             AppIcon {
-                name: folderRow.mirrored ? "chevron_left" : "chevron_right"
+                name: "chevron_right"
                 size: 20
                 color: Theme.palette.textMuted
             }
@@ -104,7 +104,7 @@ Rectangle {
             leading: [
                 AppIconButton {
                     objectName: "backButton"
-                    iconName: screen.LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
+                    iconName: "arrow_back"
                     iconColor: Theme.palette.text
                     tooltip: Strings.tr("action.back")
                     onClicked: {

@@ -37,7 +37,7 @@ Rectangle {
             leading: [
                 AppIconButton {
                     objectName: "backButton"
-                    iconName: screen.LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
+                    iconName: "arrow_back"
                     iconColor: Theme.palette.text
                     tooltip: Strings.tr("action.back")
                     onClicked: Router.pop()

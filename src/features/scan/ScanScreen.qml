@@ -71,7 +71,7 @@ Rectangle {
             title: "Scanner un document"
             leading: AppIconButton {
                 objectName: "scanBackButton"
-                iconName: screen.LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
+                iconName: "arrow_back"
                 iconColor: Theme.palette.text
                 tooltip: "Retour"
                 onClicked: screen.leave()

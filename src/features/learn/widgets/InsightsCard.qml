@@ -44,7 +44,7 @@ AppCard {
         }
 
         AppIcon {
-            name: root.LayoutMirroring.enabled ? "chevron_left" : "chevron_right"
+            name: "chevron_right"
             size: 22
             color: Theme.palette.textMuted
         }

@@ -64,7 +64,7 @@ T.AbstractButton {
         }
 
         AppIcon {
-            name: row.mirrored ? "chevron_left" : "chevron_right"
+            name: "chevron_right"
             color: Theme.palette.textMuted
         }
     }
