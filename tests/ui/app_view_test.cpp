@@ -104,6 +104,14 @@ protected:
         return view;
     }
 
+    // The preferences the next start reads.
+    static void storePreferences(const char* json)
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QDir().mkpath(folder);
+        test::writeFile(folder + u"/preferences.json"_qs, json);
+    }
+
     WarningCollector m_collector;
 };
 
@@ -175,9 +183,7 @@ TEST_F(AppViewTest, EveryRouteOpensWithoutAWarning)
 // screen that also picked the opposite icon for Arabic showed its back arrow pointing forward.
 TEST_F(AppViewTest, InArabicTheBackArrowsPointBackwards)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(folder);
-    test::writeFile(folder + u"/preferences.json"_qs, R"({"onboarding_completed":true,"language":"ar"})");
+    storePreferences(R"({"onboarding_completed":true,"language":"ar"})");
     auto view = open();
     ASSERT_TRUE(view && view->app());
     const std::pair<const char*, const char*> screens[] = {{"/coller", "backButton"}, {"/scan", "scanBackButton"}};
@@ -235,9 +241,7 @@ TEST_F(AppViewTest, EverySharedObjectIsMadeOnFirstUseAndReleasedWithTheView)
 
 TEST_F(AppViewTest, TheFirstFrameShowsTheChosenThemeAndThePage)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(folder);
-    test::writeFile(folder + u"/preferences.json"_qs, R"({"onboarding_completed":true,"theme_mode":"dark"})");
+    storePreferences(R"({"onboarding_completed":true,"theme_mode":"dark"})");
 
     auto view = create();
     ASSERT_TRUE(view && view->app());
